@@ -1,0 +1,100 @@
+#include "config/parameter_items.h"
+
+#include "link/bus_frame.h"
+
+const char *item_name(std::uint8_t item)
+{
+    switch (item) {
+    case PHYID:
+        return "PHYID";
+    case SERVOID:
+        return "SERVOID";
+    case REFRESH_T:
+        return "REFRESH_T";
+    case RANGE:
+        return "RANGE";
+    case DIRECTION:
+        return "DIRECTION";
+    case PWM_PULSE_TYPE:
+        return "PWM_PULSE_TYPE";
+    case WENDL_CHANNEL_ID:
+        return "WENDL_CHANNEL_ID";
+    case CURRENT_LIMIT:
+        return "CURRENT_LIMIT";
+    case P1:
+        return "P1";
+    case P2:
+        return "P2";
+    case D1:
+        return "D1";
+    case D2:
+        return "D2";
+    case TD:
+        return "TD";
+    case MOTOR_POLARITY:
+        return "MOTOR_POLARITY";
+    case POT_GAP:
+        return "POT_GAP";
+    case LEFT_POINT_OFFSET:
+        return "LEFT_POINT_OFFSET";
+    case RIGHT_POINT_OFFSET:
+        return "RIGHT_POINT_OFFSET";
+    case SAVE_FILE:
+        return "SAVE_FILE";
+    case DATA_TYPE:
+        return "DATA_TYPE";
+    case TRESK_CMD:
+        return "TRESK_CMD";
+    default:
+        return "";
+    }
+}
+
+QByteArray read_request(std::uint16_t app_id, std::uint8_t item)
+{
+    return BusFrame::make(BusFrame::PRIM_READ, app_id, item);
+}
+
+QByteArray write_request(std::uint16_t app_id, std::uint8_t item, std::uint8_t x, std::uint8_t y)
+{
+    return BusFrame::make(
+        BusFrame::PRIM_WRITE, app_id, item, static_cast<std::uint16_t>(x | y << 8));
+}
+
+QByteArray write_byte(std::uint16_t app_id, std::uint8_t item, std::uint64_t number)
+{
+    return write_request(app_id, item, static_cast<std::uint8_t>(number & 0xFF));
+}
+
+QByteArray write_word(std::uint16_t app_id, std::uint8_t item, std::uint64_t number)
+{
+    return write_request(app_id, item, static_cast<std::uint8_t>(number & 0xFF),
+        static_cast<std::uint8_t>((number >> 8) & 0xFF));
+}
+
+QByteArray save_request(std::uint16_t app_id)
+{
+    return write_request(app_id, SAVE_FILE, 0, 0);
+}
+
+std::uint8_t frame_item(const QByteArray &frame)
+{
+    return BusFrame::byte_at(frame, BusFrame::OFFSET_ITEM);
+}
+
+int value_unsigned_byte(const QByteArray &frame)
+{
+    return BusFrame::byte_at(frame, BusFrame::OFFSET_VALUE);
+}
+
+int value_signed_byte(const QByteArray &frame)
+{
+    return static_cast<std::int8_t>(BusFrame::byte_at(frame, BusFrame::OFFSET_VALUE));
+}
+
+int value_signed_word(const QByteArray &frame)
+{
+    const auto low = BusFrame::byte_at(frame, BusFrame::OFFSET_VALUE);
+    const auto high = BusFrame::byte_at(frame, BusFrame::OFFSET_VALUE + 1);
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | high << 8));
+}

@@ -1,0 +1,217 @@
+#include "link/serial_thread.h"
+
+#include "link/console.h"
+
+#include <QDeadlineTimer>
+#include <QSerialPort>
+
+namespace {
+
+std::array<std::uint64_t, BusFrame::SLOT_COUNT> initial_ticks()
+{
+    std::array<std::uint64_t, BusFrame::SLOT_COUNT> ticks;
+    ticks.fill(SerialThread::INITIAL_TICKS);
+    return ticks;
+}
+
+} // namespace
+
+std::array<std::uint64_t, BusFrame::SLOT_COUNT> SerialThread::tick_counter = initial_ticks();
+
+SerialThread::SerialThread(QObject *parent, const QString &portname)
+    : QThread(parent)
+    , portname(portname)
+{ }
+
+SerialThread::~SerialThread()
+{
+    stop();
+}
+
+void SerialThread::stop()
+{
+    running = false;
+    wait();
+}
+
+void SerialThread::queue_write(const QByteArray &frame)
+{
+    if (frame.size() == BusFrame::SIZE)
+        txq.push(frame);
+}
+
+int SerialThread::get_tresk_id()
+{
+    for (;;) {
+        while (active_counter < BusFrame::SLOT_COUNT) {
+            const int slot = active_counter++;
+            if (active_mask.test(slot))
+                return slot;
+        }
+        active_counter = 0;
+        while (inactive_counter < BusFrame::SLOT_COUNT) {
+            const int slot = inactive_counter++;
+            if (!active_mask.test(slot))
+                return slot;
+        }
+        inactive_counter = 0;
+    }
+}
+
+void SerialThread::take_input(const QByteArray &rx_frame)
+{
+    frame_counter = 0;
+    for (int start = 0; start < rx_frame.size(); start += BusFrame::SIZE, ++frame_counter) {
+        // The first block of a cycle is our own echo on the half-duplex line.
+        if (frame_counter == 0 || rx_frame.size() - start < BusFrame::SIZE
+            || BusFrame::byte_at(rx_frame, start) != BusFrame::MARKER)
+            continue;
+
+        const QByteArray block = rx_frame.mid(start, BusFrame::SIZE);
+        // Any block from a slot proves the slot alive, even one whose checksum fails.
+        temp_id = BusFrame::phyid_index(BusFrame::byte_at(block, BusFrame::OFFSET_PHYID));
+        active_mask.set(temp_id);
+        tick_counter[temp_id] = 0;
+        if (BusFrame::crc_check(block, BusFrame::SIZE) == 0
+            && BusFrame::byte_at(block, BusFrame::OFFSET_PRIM) != BusFrame::PRIM_IDLE)
+            emit rx_packet(block);
+    }
+    if (tick_counter[temp_id] == TIMEOUT_TICKS)
+        emit rx_timeout();
+}
+
+QByteArray SerialThread::next_frame()
+{
+    QByteArray frame = txq.try_pop().value_or(BusFrame::idle_frame());
+    temp_id = get_tresk_id();
+    ++tick_counter[temp_id];
+    BusFrame::address(frame, temp_id);
+    return frame;
+}
+
+std::uint64_t SerialThread::tick_count(int slot)
+{
+    return tick_counter[static_cast<unsigned>(slot) % BusFrame::SLOT_COUNT];
+}
+
+void SerialThread::reset_tick_counters()
+{
+    tick_counter = initial_ticks();
+}
+
+void SerialThread::run()
+{
+    console_line(QStringLiteral("Opening %1 at %2 baud").arg(portname).arg(LINE_RATE));
+    if (!open_port()) {
+        close_port();
+        console_line(QStringLiteral("Can't open port"));
+        running = false;
+        return;
+    }
+    active_mask.reset();
+
+    const int tick_ms = qRound((sample_time + TICK_INTERVAL) * 1000);
+    while (running) {
+        QThread::msleep(static_cast<unsigned long>(tick_ms));
+        QByteArray rx_frame;
+        if (!read_input(rx_frame)) {
+            lose_port();
+            break;
+        }
+        take_input(rx_frame);
+        if (!write_frame(next_frame())) {
+            lose_port();
+            break;
+        }
+    }
+    close_port();
+}
+
+bool SerialThread::open_port()
+{
+    ser = new QSerialPort;
+    ser->setPortName(portname);
+    ser->setBaudRate(LINE_RATE);
+    ser->setDataBits(QSerialPort::Data8);
+    ser->setParity(QSerialPort::NoParity);
+    ser->setStopBits(QSerialPort::OneStop);
+    ser->setFlowControl(QSerialPort::NoFlowControl);
+    if (portname.isEmpty() || !ser->open(QIODevice::ReadWrite))
+        return false;
+    if (!settle())
+        return false;
+    return ser->clear(QSerialPort::Input) && !port_failed();
+}
+
+// Gives the adapter and the servo time to settle after the open. Checked in
+// short steps so that stop() never has to sit out the whole wait.
+bool SerialThread::settle()
+{
+    const QDeadlineTimer deadline(SETTLE_MS);
+    while (!deadline.hasExpired()) {
+        if (!running)
+            return false;
+        QThread::msleep(static_cast<unsigned long>(qMin<qint64>(10, deadline.remainingTime())));
+    }
+    return true;
+}
+
+// Collects what the line delivered, one read window after another, until a
+// window brings nothing. Returns false when the port failed.
+bool SerialThread::read_input(QByteArray &rx_frame)
+{
+    for (int window = 0; window < MAX_READ_WINDOWS && running; ++window) {
+        const int before = rx_frame.size();
+        if (!read_window(rx_frame))
+            return false;
+        if (rx_frame.size() == before)
+            break;
+    }
+    return true;
+}
+
+bool SerialThread::read_window(QByteArray &rx_frame)
+{
+    const QDeadlineTimer deadline(READ_WINDOW_MS);
+    do {
+        ser->clearError();
+        if (ser->waitForReadyRead(static_cast<int>(deadline.remainingTime())))
+            rx_frame += ser->readAll();
+        else if (port_failed())
+            return false;
+    } while (!deadline.hasExpired());
+    rx_frame += ser->readAll();
+    return true;
+}
+
+bool SerialThread::write_frame(const QByteArray &frame)
+{
+    ser->clearError();
+    // Without an event loop nothing leaves Qt's buffer until it is flushed.
+    if (ser->write(frame) != frame.size())
+        return false;
+    return ser->flush() || !port_failed();
+}
+
+bool SerialThread::port_failed() const
+{
+    const QSerialPort::SerialPortError error = ser->error();
+    return error != QSerialPort::NoError && error != QSerialPort::TimeoutError;
+}
+
+void SerialThread::lose_port()
+{
+    console_line(QStringLiteral("Lost port %1: %2").arg(portname, ser->errorString()));
+    running = false;
+    emit port_lost(ser->errorString());
+}
+
+void SerialThread::close_port()
+{
+    if (!ser)
+        return;
+    if (ser->isOpen())
+        ser->close();
+    delete ser;
+    ser = nullptr;
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "link/bus_frame.h"
+#include "link/frame_queue.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QThread>
+
+#include <array>
+#include <atomic>
+#include <bitset>
+#include <cstdint>
+
+class QSerialPort;
+
+/// Seconds waited at the top of every bus cycle.
+constexpr double TICK_INTERVAL = 0.01;
+
+/// The link worker: owns the serial port of one connection and keeps the bus
+/// polled, one frame per cycle.
+///
+/// run() opens the port, lets the line settle, then repeats the cycle: wait,
+/// collect the input (read_input), handle its blocks (take_input), send the
+/// next frame (next_frame). The steps are public so that a test can drive a
+/// cycle's logic without a port.
+class SerialThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    static constexpr int LINE_RATE = 460800;
+    static constexpr int READ_WINDOW_MS = 10;
+    static constexpr int SETTLE_MS = 2000;
+    static constexpr std::uint64_t INITIAL_TICKS = 10;
+    static constexpr std::uint64_t TIMEOUT_TICKS = 5;
+    /// Read windows per cycle at the most, so that a line that never falls
+    /// silent still lets a frame out every cycle and stop() return soon.
+    static constexpr int MAX_READ_WINDOWS = 5;
+
+    SerialThread(QObject *parent, const QString &portname);
+    ~SerialThread() override;
+
+    /// Clears `running` and blocks until the thread has closed the port and
+    /// finished. Returns at once when it has already finished.
+    void stop();
+
+    /// Appends a ten-byte request for the worker to send in a coming cycle;
+    /// anything of another length is dropped. Never blocks.
+    void queue_write(const QByteArray &frame);
+
+    /// The poll scheduler: every active slot once in ascending order, then the
+    /// next inactive slot in turn.
+    int get_tresk_id();
+
+    /// Cuts one cycle's input into ten-byte blocks, passes valid replies on as
+    /// rx_packet and raises rx_timeout when the current slot has just missed
+    /// its fifth poll in a row.
+    void take_input(const QByteArray &rx_frame);
+
+    /// The frame for this cycle: the oldest queued request or an idle frame,
+    /// addressed to the slot the scheduler picks, with its checksum filled in.
+    QByteArray next_frame();
+
+    bool is_running() const { return running.load(); }
+    QString port_name() const { return portname; }
+
+    /// What waits in the transmit queue, oldest first.
+    QList<QByteArray> queued_frames() const { return txq.snapshot(); }
+
+    /// Polls of \a slot since a block from it was last seen; the counts live
+    /// as long as the program and carry over from one worker to the next.
+    static std::uint64_t tick_count(int slot);
+
+    /// Puts every slot's count back to its value at program start.
+    static void reset_tick_counters();
+
+signals:
+    /// One valid reply, the ten bytes as received.
+    void rx_packet(QByteArray frame);
+    /// A slot has stopped answering.
+    void rx_timeout();
+    /// The open port failed (adapter unplugged, I/O error); the worker has
+    /// closed it and finishes.
+    void port_lost(QString reason);
+
+protected:
+    void run() override;
+
+private:
+    bool open_port();
+    bool settle();
+    bool read_input(QByteArray &rx_frame);
+    bool read_window(QByteArray &rx_frame);
+    bool write_frame(const QByteArray &frame);
+    bool port_failed() const;
+    void lose_port();
+    void close_port();
+
+    QString portname;
+    QSerialPort *ser = nullptr;
+    FrameQueue txq;
+    std::atomic_bool running{true};
+    double sample_time = 0;
+    std::bitset<BusFrame::SLOT_COUNT> active_mask;
+    int active_counter = 0;
+    int inactive_counter = 0;
+    int temp_id = 0;
+    int frame_counter = 0;
+
+    static std::array<std::uint64_t, BusFrame::SLOT_COUNT> tick_counter;
+};

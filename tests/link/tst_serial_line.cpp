@@ -1,0 +1,257 @@
+// The link worker on a real line: a pseudo-terminal with the virtual servo on
+// its master end.
+
+#include "link/bus_frame.h"
+#include "link/console.h"
+#include "link/serial_thread.h"
+#include "sim/virtual_bus.h"
+
+#include <QSerialPort>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+constexpr int SETTLE_AND_CYCLES_MS = 10000;
+constexpr std::uint16_t APP_ID = 0x0102;
+
+QList<int> polled_slots(const QList<HeardFrame> &frames)
+{
+    QList<int> polled;
+    for (const HeardFrame &frame : frames)
+        polled << BusFrame::phyid_index(BusFrame::byte_at(frame.bytes, BusFrame::OFFSET_PHYID));
+    return polled;
+}
+
+} // namespace
+
+class tst_serial_line : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void polls_every_slot_with_valid_frames();
+    void sends_queued_requests_in_order_one_per_cycle();
+    void passes_reply_behind_echo();
+    void silent_servo_raises_one_timeout();
+    void stop_closes_the_port();
+    void unopenable_port_reports_and_finishes();
+    void keeps_sending_and_stops_under_endless_noise();
+    void lost_port_ends_worker_and_reconnect_works();
+
+private:
+    QStringList lines;
+};
+
+void tst_serial_line::init()
+{
+    SerialThread::reset_tick_counters();
+    lines.clear();
+    set_console_sink([this](const QString &line) { lines << line; });
+}
+
+void tst_serial_line::cleanup()
+{
+    set_console_sink({});
+}
+
+void tst_serial_line::polls_every_slot_with_valid_frames()
+{
+    VirtualBus bus;
+    bus.add_servo(3, APP_ID);
+    QVERIFY(bus.start());
+
+    SerialThread worker(nullptr, bus.port_path());
+    worker.start();
+    QTRY_VERIFY_WITH_TIMEOUT(bus.heard().size() >= 12, SETTLE_AND_CYCLES_MS);
+    worker.stop();
+
+    const QList<HeardFrame> heard = bus.heard();
+    for (const HeardFrame &frame : heard) {
+        QVERIFY2(BusFrame::is_valid(frame.bytes), BusFrame::to_hex(frame.bytes).constData());
+        QCOMPARE(
+            int(BusFrame::byte_at(frame.bytes, BusFrame::OFFSET_PRIM)), int(BusFrame::PRIM_IDLE));
+    }
+    // Slots 0, 1, 2, 3 in turn; once slot 3 has answered it gets every
+    // second frame and the silent slots take their turns in between.
+    const QList<int> expected{0, 1, 2, 3, 3, 4, 3, 5, 3, 6, 3, 7};
+    QCOMPARE(polled_slots(heard).mid(0, expected.size()), expected);
+    QCOMPARE(lines.value(0), QStringLiteral("Opening %1 at 460800 baud").arg(bus.port_path()));
+}
+
+void tst_serial_line::sends_queued_requests_in_order_one_per_cycle()
+{
+    VirtualBus bus;
+    QVERIFY(bus.start());
+
+    SerialThread worker(nullptr, bus.port_path());
+    worker.start();
+    // Queued while the worker is still letting the line settle.
+    const QList<QByteArray> requests{
+        QByteArray::fromHex("08003002010400000000"),
+        QByteArray::fromHex("08003102011196000000"),
+        QByteArray::fromHex("08003102013000000000"),
+    };
+    for (const QByteArray &request : requests)
+        worker.queue_write(request);
+    worker.queue_write(QByteArray::fromHex("080030")); // not a frame: dropped
+
+    QTRY_VERIFY_WITH_TIMEOUT(bus.heard().size() >= 5, SETTLE_AND_CYCLES_MS);
+    worker.stop();
+
+    const QList<HeardFrame> heard = bus.heard();
+    for (int i = 0; i < requests.size(); ++i) {
+        QByteArray expected = requests[i];
+        BusFrame::address(expected, i);
+        QCOMPARE(BusFrame::to_hex(heard[i].bytes), BusFrame::to_hex(expected));
+    }
+    QCOMPARE(BusFrame::to_hex(heard[3].bytes).left(8), QByteArray("08 83 00"));
+    QVERIFY(BusFrame::is_valid(heard[3].bytes));
+}
+
+void tst_serial_line::passes_reply_behind_echo()
+{
+    VirtualBus bus;
+    bus.add_servo(3, APP_ID);
+    QVERIFY(bus.start());
+
+    SerialThread worker(nullptr, bus.port_path());
+    QSignalSpy packets(&worker, &SerialThread::rx_packet);
+    QVERIFY(packets.isValid());
+    worker.start();
+    QTRY_VERIFY_WITH_TIMEOUT(packets.size() >= 2, SETTLE_AND_CYCLES_MS);
+    worker.stop();
+
+    for (const QList<QVariant> &packet : packets) {
+        const QByteArray frame = packet.at(0).toByteArray();
+        QVERIFY(BusFrame::is_valid(frame));
+        QCOMPARE(int(BusFrame::byte_at(frame, BusFrame::OFFSET_PRIM)), int(BusFrame::PRIM_DATA));
+        QCOMPARE(int(BusFrame::app_id(frame)), int(APP_ID));
+        QCOMPARE(BusFrame::phyid_index(BusFrame::byte_at(frame, BusFrame::OFFSET_PHYID)), 3);
+    }
+}
+
+void tst_serial_line::silent_servo_raises_one_timeout()
+{
+    VirtualBus bus;
+    bus.add_servo(3, APP_ID);
+    QVERIFY(bus.start());
+
+    SerialThread worker(nullptr, bus.port_path());
+    QSignalSpy packets(&worker, &SerialThread::rx_packet);
+    QSignalSpy timeouts(&worker, &SerialThread::rx_timeout);
+    worker.start();
+    QTRY_VERIFY_WITH_TIMEOUT(packets.size() >= 3, SETTLE_AND_CYCLES_MS);
+    QCOMPARE(timeouts.size(), 0);
+
+    bus.set_silent(0, true);
+    QTRY_COMPARE_WITH_TIMEOUT(timeouts.size(), 1, SETTLE_AND_CYCLES_MS);
+    // Ten more polls of the silent slot: still only the one timeout.
+    const int heard_at_timeout = bus.heard().size();
+    QTRY_VERIFY_WITH_TIMEOUT(bus.heard().size() >= heard_at_timeout + 20, SETTLE_AND_CYCLES_MS);
+    QCOMPARE(timeouts.size(), 1);
+
+    // It answers again, falls silent again: one more timeout.
+    bus.set_silent(0, false);
+    const int packets_before = packets.size();
+    QTRY_VERIFY_WITH_TIMEOUT(packets.size() > packets_before, SETTLE_AND_CYCLES_MS);
+    bus.set_silent(0, true);
+    QTRY_COMPARE_WITH_TIMEOUT(timeouts.size(), 2, SETTLE_AND_CYCLES_MS);
+    worker.stop();
+}
+
+void tst_serial_line::stop_closes_the_port()
+{
+    VirtualBus bus;
+    QVERIFY(bus.start());
+
+    SerialThread worker(nullptr, bus.port_path());
+    worker.start();
+    QTRY_VERIFY_WITH_TIMEOUT(bus.heard().size() >= 1, SETTLE_AND_CYCLES_MS);
+    worker.stop();
+    QVERIFY(worker.isFinished());
+
+    QSerialPort again(bus.port_path());
+    QVERIFY2(again.open(QIODevice::ReadWrite), qPrintable(again.errorString()));
+}
+
+void tst_serial_line::unopenable_port_reports_and_finishes()
+{
+    for (const QString &name : {QStringLiteral("/dev/no-such-servo-port"), QString()}) {
+        lines.clear();
+        SerialThread worker(nullptr, name);
+        QSignalSpy finished(&worker, &QThread::finished);
+        worker.start();
+        QVERIFY(finished.wait(SETTLE_AND_CYCLES_MS));
+        QVERIFY(!worker.is_running());
+        worker.stop();
+        QCOMPARE(lines.value(0), QStringLiteral("Opening %1 at 460800 baud").arg(name));
+        QCOMPARE(lines.value(1), QStringLiteral("Can't open port"));
+    }
+}
+
+void tst_serial_line::keeps_sending_and_stops_under_endless_noise()
+{
+    VirtualBus bus;
+    QVERIFY(bus.start());
+
+    SerialThread worker(nullptr, bus.port_path());
+    worker.start();
+    QTRY_VERIFY_WITH_TIMEOUT(bus.heard().size() >= 1, SETTLE_AND_CYCLES_MS);
+
+    // A line that never falls silent: bytes at about the full line rate.
+    std::atomic_bool noisy{true};
+    std::thread noise([&bus, &noisy] {
+        const QByteArray burst(460, char(0x55));
+        while (noisy) {
+            bus.inject(burst);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+
+    const int heard_before = bus.heard().size();
+    QTRY_VERIFY_WITH_TIMEOUT(bus.heard().size() >= heard_before + 10, SETTLE_AND_CYCLES_MS);
+    worker.stop();
+    QVERIFY(worker.isFinished());
+
+    noisy = false;
+    noise.join();
+}
+
+void tst_serial_line::lost_port_ends_worker_and_reconnect_works()
+{
+    VirtualBus bus;
+    bus.add_servo(3, APP_ID);
+    QVERIFY(bus.start());
+    const QString first_path = bus.port_path();
+
+    SerialThread worker(nullptr, first_path);
+    QSignalSpy lost(&worker, &SerialThread::port_lost);
+    QSignalSpy finished(&worker, &QThread::finished);
+    worker.start();
+    QTRY_VERIFY_WITH_TIMEOUT(bus.heard().size() >= 3, SETTLE_AND_CYCLES_MS);
+
+    bus.unplug();
+    QVERIFY(finished.wait(SETTLE_AND_CYCLES_MS));
+    QCOMPARE(lost.size(), 1);
+    QVERIFY(!worker.is_running());
+    QVERIFY(lines.last().startsWith(QStringLiteral("Lost port %1: ").arg(first_path)));
+    worker.stop();
+
+    // The adapter comes back.
+    QVERIFY(bus.start());
+    SerialThread second(nullptr, bus.port_path());
+    QSignalSpy packets(&second, &SerialThread::rx_packet);
+    second.start();
+    QTRY_VERIFY_WITH_TIMEOUT(packets.size() >= 1, SETTLE_AND_CYCLES_MS);
+    second.stop();
+}
+
+QTEST_GUILESS_MAIN(tst_serial_line)
+#include "tst_serial_line.moc"
