@@ -104,7 +104,9 @@ void SerialThread::run()
     console_line(QStringLiteral("Opening %1 at %2 baud").arg(portname).arg(LINE_RATE));
     if (!open_port()) {
         close_port();
-        console_line(QStringLiteral("Can't open port"));
+        // Stopped while settling is not a failure to open.
+        if (running)
+            console_line(QStringLiteral("Can't open port"));
         running = false;
         return;
     }

@@ -1,0 +1,289 @@
+// The window's shell: its grid, starting states, "Connect" and closing.
+
+#include "app/port_names.h"
+#include "app/servo_window.h"
+#include "link/console.h"
+#include "link/serial_thread.h"
+#include "sim/virtual_bus.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QImage>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int LINE_TIMEOUT_MS = 15000;
+
+const QStringList servo_controls{
+    "button_left",
+    "button_center",
+    "button_right",
+    "edit_left",
+    "edit_center",
+    "edit_right",
+    "button_120",
+    "button_90",
+    "button_180",
+    "button_motor_dir",
+    "edit_p1",
+    "edit_p2",
+    "edit_d1",
+    "edit_td",
+    "edit_gap",
+};
+
+} // namespace
+
+class tst_servo_window : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void grid_and_starting_states_data();
+    void grid_and_starting_states();
+    void window_basics();
+    void icon_from_working_directory();
+
+    void connect_starts_a_worker_on_the_chosen_port();
+    void connect_again_replaces_the_worker_on_the_same_line();
+    void close_stops_the_worker();
+    void close_without_connecting();
+    void lost_port_disables_the_servo_and_reconnect_works();
+
+private:
+    QWidget *control(const QString &name) const { return window->findChild<QWidget *>(name); }
+    void press_connect() { QTest::mouseClick(control("button_connect"), Qt::LeftButton); }
+
+    std::unique_ptr<servoWindow> window;
+    QStringList lines;
+};
+
+void tst_servo_window::init()
+{
+    SerialThread::reset_tick_counters();
+    lines.clear();
+    set_console_sink([this](const QString &line) { lines << line; });
+    port_names = QStringList{"/dev/no-such-port-a", "/dev/no-such-port-b"};
+}
+
+void tst_servo_window::cleanup()
+{
+    window.reset();
+    set_console_sink({});
+}
+
+void tst_servo_window::grid_and_starting_states_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("Connect") << "button_connect" << 0 << 0 << "Connect" << true;
+    QTest::newRow("port list") << "comList" << 0 << 2 << QString() << true;
+    QTest::newRow("Left") << "button_left" << 1 << 0 << "Left" << false;
+    QTest::newRow("Center") << "button_center" << 1 << 1 << "Center" << false;
+    QTest::newRow("Right") << "button_right" << 1 << 2 << "Right" << false;
+    QTest::newRow("left offset") << "edit_left" << 2 << 0 << QString() << false;
+    QTest::newRow("center field") << "edit_center" << 2 << 1 << QString() << false;
+    QTest::newRow("right offset") << "edit_right" << 2 << 2 << QString() << false;
+    QTest::newRow("120 Deg stands left") << "button_120" << 3 << 0 << "120 Deg" << false;
+    QTest::newRow("90 Deg in the middle") << "button_90" << 3 << 1 << "90 Deg" << false;
+    QTest::newRow("180 Deg") << "button_180" << 3 << 2 << "180 Deg" << false;
+    QTest::newRow("motor direction")
+        << "button_motor_dir" << 4 << 1 << "Motor Install Normal" << false;
+    QTest::newRow("P1") << "edit_p1" << 5 << 0 << QString() << true;
+    QTest::newRow("P2") << "edit_p2" << 5 << 2 << QString() << true;
+    QTest::newRow("D1") << "edit_d1" << 6 << 0 << QString() << true;
+    QTest::newRow("TD") << "edit_td" << 6 << 2 << QString() << true;
+    QTest::newRow("gap") << "edit_gap" << 7 << 1 << QString() << true;
+}
+
+void tst_servo_window::grid_and_starting_states()
+{
+    QFETCH(QString, name);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, caption);
+    QFETCH(bool, enabled);
+
+    window = std::make_unique<servoWindow>();
+    QWidget *widget = control(name);
+    QVERIFY2(widget, qPrintable(name));
+
+    auto *grid = qobject_cast<QGridLayout *>(window->layout());
+    QVERIFY(grid);
+    int at_row = -1, at_column = -1, row_span = 0, column_span = 0;
+    grid->getItemPosition(grid->indexOf(widget), &at_row, &at_column, &row_span, &column_span);
+    QCOMPARE(at_row, row);
+    QCOMPARE(at_column, column);
+    QCOMPARE(row_span, 1);
+    QCOMPARE(column_span, 1);
+    QCOMPARE(widget->isEnabled(), enabled);
+
+    if (auto *button = qobject_cast<QPushButton *>(widget))
+        QCOMPARE(button->text(), caption);
+    if (auto *field = qobject_cast<QLineEdit *>(widget))
+        QCOMPARE(field->text(), QString());
+}
+
+void tst_servo_window::window_basics()
+{
+    window = std::make_unique<servoWindow>();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Servo Configuration"));
+    QVERIFY(window->isVisible());
+
+    auto *grid = qobject_cast<QGridLayout *>(window->layout());
+    QCOMPARE(grid->count(), 17);
+    for (const auto &cell :
+        QList<QPair<int, int>>{{0, 1}, {4, 0}, {4, 2}, {5, 1}, {6, 1}, {7, 0}, {7, 2}})
+        QVERIFY2(!grid->itemAtPosition(cell.first, cell.second),
+            qPrintable(
+                QStringLiteral("cell %1,%2 should be empty").arg(cell.first).arg(cell.second)));
+
+    auto *ports = window->findChild<QComboBox *>("comList");
+    QStringList listed;
+    for (int i = 0; i < ports->count(); ++i)
+        listed << ports->itemText(i);
+    QCOMPARE(listed, port_names);
+    QCOMPARE(ports->currentIndex(), 0);
+
+    auto *direction = window->findChild<QPushButton *>("button_motor_dir");
+    QVERIFY(direction->isCheckable());
+    QVERIFY(!direction->isChecked());
+    QCOMPARE(window->worker(), nullptr);
+    QCOMPARE(window->attached_app_id(), std::uint16_t(0));
+}
+
+void tst_servo_window::icon_from_working_directory()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+
+    window = std::make_unique<servoWindow>();
+    const bool icon_without_file = window->windowIcon().isNull();
+
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::darkBlue);
+    QVERIFY(image.save(folder.filePath("vy.png")));
+    window = std::make_unique<servoWindow>();
+    const bool icon_with_file = !window->windowIcon().isNull();
+
+    QVERIFY(QDir::setCurrent(previous));
+    QVERIFY(icon_without_file);
+    QVERIFY(icon_with_file);
+}
+
+void tst_servo_window::connect_starts_a_worker_on_the_chosen_port()
+{
+    window = std::make_unique<servoWindow>();
+    window->findChild<QComboBox *>("comList")->setCurrentIndex(1);
+    press_connect();
+
+    QCOMPARE(
+        window->findChild<QPushButton *>("button_connect")->text(), QStringLiteral("connected"));
+    QVERIFY(window->worker());
+    QCOMPARE(window->worker()->port_name(), QStringLiteral("/dev/no-such-port-b"));
+    QTRY_VERIFY_WITH_TIMEOUT(window->worker()->isFinished(), LINE_TIMEOUT_MS);
+    QCOMPARE(lines,
+        QStringList(
+            {"get servoes", "Opening /dev/no-such-port-b at 460800 baud", "Can't open port"}));
+    // The caption never goes back, and the servo controls keep their states.
+    QCOMPARE(
+        window->findChild<QPushButton *>("button_connect")->text(), QStringLiteral("connected"));
+    QVERIFY(control("edit_p1")->isEnabled());
+}
+
+void tst_servo_window::connect_again_replaces_the_worker_on_the_same_line()
+{
+    VirtualBus bus;
+    QVERIFY(bus.start());
+    port_names = QStringList{bus.port_path()};
+    window = std::make_unique<servoWindow>();
+
+    press_connect();
+    QPointer<SerialThread> first = window->worker();
+    QTRY_VERIFY_WITH_TIMEOUT(bus.heard().size() >= 2, LINE_TIMEOUT_MS);
+
+    // The old worker must have closed the port, or the new open would fail on its lock.
+    press_connect();
+    QVERIFY(first.isNull());
+    QVERIFY(window->worker());
+    const int heard = bus.heard().size();
+    QTRY_VERIFY_WITH_TIMEOUT(bus.heard().size() >= heard + 2, LINE_TIMEOUT_MS);
+    QCOMPARE(lines.count("get servoes"), 2);
+    QVERIFY(!lines.contains("Can't open port"));
+}
+
+void tst_servo_window::close_stops_the_worker()
+{
+    VirtualBus bus;
+    QVERIFY(bus.start());
+    port_names = QStringList{bus.port_path()};
+    window = std::make_unique<servoWindow>();
+
+    // Closed while the worker still lets the line settle.
+    press_connect();
+    QPointer<SerialThread> worker = window->worker();
+    QVERIFY(window->close());
+    QVERIFY(worker->isFinished());
+    QVERIFY(lines.contains("Thank you"));
+    QVERIFY(!lines.contains("Can't open port"));
+    QCOMPARE(bus.heard().size(), 0);
+}
+
+void tst_servo_window::close_without_connecting()
+{
+    window = std::make_unique<servoWindow>();
+    QVERIFY(window->close());
+    QCOMPARE(lines, QStringList{"Thank you"});
+}
+
+void tst_servo_window::lost_port_disables_the_servo_and_reconnect_works()
+{
+    // The port list names a link that follows the adapter, as /dev/ttyUSB0
+    // comes back under the same name when it is plugged in again.
+    QTemporaryDir folder;
+    const QString port = folder.filePath("ttyVIRTUAL0");
+    VirtualBus bus;
+    bus.add_servo(3, 0x0102);
+    QVERIFY(bus.start());
+    QVERIFY(QFile::link(bus.port_path(), port));
+    port_names = QStringList{port};
+    window = std::make_unique<servoWindow>();
+
+    press_connect();
+    QTRY_COMPARE_WITH_TIMEOUT(window->read_position(), 9, LINE_TIMEOUT_MS);
+    QVERIFY(control("button_left")->isEnabled());
+
+    bus.unplug();
+    QTRY_COMPARE_WITH_TIMEOUT(window->attached_app_id(), std::uint16_t(0), LINE_TIMEOUT_MS);
+    for (const QString &name : servo_controls)
+        QVERIFY2(!control(name)->isEnabled(), qPrintable(name));
+    QTRY_VERIFY_WITH_TIMEOUT(window->worker()->isFinished(), LINE_TIMEOUT_MS);
+    QVERIFY(lines.last().startsWith(QStringLiteral("Lost port %1: ").arg(port)));
+
+    QVERIFY(bus.start());
+    QVERIFY(QFile::remove(port));
+    QVERIFY(QFile::link(bus.port_path(), port));
+    press_connect();
+    QTRY_COMPARE_WITH_TIMEOUT(window->attached_app_id(), std::uint16_t(0x0102), LINE_TIMEOUT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(control("button_left")->isEnabled(), LINE_TIMEOUT_MS);
+}
+
+QTEST_MAIN(tst_servo_window)
+#include "tst_servo_window.moc"
