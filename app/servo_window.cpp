@@ -1,5 +1,6 @@
 #include "app/servo_window.h"
 
+#include "app/control_descriptions.h"
 #include "app/port_names.h"
 #include "link/console.h"
 #include "link/serial_thread.h"
@@ -95,6 +96,7 @@ void servoWindow::UI()
 
     connect(button_connect, &QPushButton::clicked, this, &servoWindow::get_servoes);
     connect_controls();
+    describe_controls(this);
 
     setWindowTitle(QStringLiteral("Servo Configuration"));
     const QPixmap icon(QStringLiteral("vy.png"));

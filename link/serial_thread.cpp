@@ -1,6 +1,7 @@
 #include "link/serial_thread.h"
 
 #include "link/console.h"
+#include "link/port_diagnosis.h"
 
 #include <QDeadlineTimer>
 #include <QSerialPort>
@@ -103,10 +104,14 @@ void SerialThread::run()
 {
     console_line(QStringLiteral("Opening %1 at %2 baud").arg(portname).arg(LINE_RATE));
     if (!open_port()) {
+        const QSerialPort::SerialPortError error = ser->error();
+        const QString system_text = ser->errorString();
         close_port();
         // Stopped while settling is not a failure to open.
-        if (running)
+        if (running) {
             console_line(QStringLiteral("Can't open port"));
+            console_line(explain_open_failure(portname, error, system_text));
+        }
         running = false;
         return;
     }

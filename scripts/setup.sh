@@ -5,7 +5,9 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${SERVO_BUILD_DIR:-$ROOT/build}"
 
-PACKAGES=(cmake make g++ pkg-config qtbase5-dev libqt5serialport5-dev ${EXTRA_PACKAGES:-})
+# dpkg-dev names the .deb's library packages; desktop-file-utils checks its launcher.
+PACKAGES=(cmake make g++ pkg-config qtbase5-dev libqt5serialport5-dev dpkg-dev desktop-file-utils
+    ${EXTRA_PACKAGES:-})
 
 install_missing_packages() {
     local missing=()

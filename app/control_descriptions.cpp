@@ -1,0 +1,108 @@
+#include "app/control_descriptions.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace {
+
+struct ControlDescription
+{
+    const char *object_name;
+    const char *accessible_name;
+    const char *tooltip;
+    const char *placeholder; ///< fields only
+};
+
+// A field sends its number when Return is pressed or the field is left; a
+// parameter change is always followed by a save.
+const ControlDescription descriptions[] = {
+    {"button_connect", "Connect to the chosen port",
+        "Opens the port chosen in the list and looks for a servo on its bus; "
+        "press again to reconnect",
+        nullptr},
+    {"comList", "Serial port",
+        "The serial port wired to the servo's bus; the list is read when the program starts",
+        nullptr},
+    {"button_left", "Left: move to the left end", "Moves the servo to its left end", nullptr},
+    {"button_center", "Center: move to the center", "Moves the servo to its center", nullptr},
+    {"button_right", "Right: move to the right end", "Moves the servo to its right end", nullptr},
+    {"edit_left", "Left end offset (-32768 to 32767)",
+        "Left end offset, a whole number from -32768 to 32767; "
+        "Return writes it to the servo and saves it",
+        "Left end offset"},
+    {"edit_center", "Center (not used)", "Not used", "Center (not used)"},
+    {"edit_right", "Right end offset (-32768 to 32767)",
+        "Right end offset, a whole number from -32768 to 32767; "
+        "Return writes it to the servo and saves it",
+        "Right end offset"},
+    {"button_120", "120 Deg: travel range 120 degrees",
+        "Sets the servo's travel range to 120 degrees and saves it; "
+        "the disabled range button marks the current range",
+        nullptr},
+    {"button_90", "90 Deg: travel range 90 degrees",
+        "Sets the servo's travel range to 90 degrees and saves it; "
+        "the disabled range button marks the current range",
+        nullptr},
+    {"button_180", "180 Deg: travel range 180 degrees",
+        "Sets the servo's travel range to 180 degrees and saves it; "
+        "the disabled range button marks the current range",
+        nullptr},
+    {"button_motor_dir", "Motor mounting direction (checked: reverse)",
+        "Switches the motor's mounting direction between normal and reverse and saves it", nullptr},
+    {"edit_p1", "P1 gain (0-255)",
+        "P1 gain, a whole number from 0 to 255; Return writes it to the servo and saves it",
+        "P1 gain"},
+    {"edit_p2", "P2 gain (0-255)",
+        "P2 gain, a whole number from 0 to 255; Return writes it to the servo and saves it",
+        "P2 gain"},
+    {"edit_d1", "D1 gain (0-255)",
+        "D1 gain, a whole number from 0 to 255; Return writes it to the servo and saves it",
+        "D1 gain"},
+    {"edit_td", "TD (0-255)",
+        "TD, a whole number from 0 to 255; Return writes it to the servo and saves it", "TD"},
+    {"edit_gap", "Potentiometer gap (0-255)",
+        "Potentiometer gap, a whole number from 0 to 255; "
+        "Return writes it to the servo and saves it",
+        "Pot gap"},
+};
+
+void describe(QWidget *control, const ControlDescription &description)
+{
+    control->setAccessibleName(QString::fromUtf8(description.accessible_name));
+    control->setAccessibleDescription(QString::fromUtf8(description.tooltip));
+    control->setToolTip(QString::fromUtf8(description.tooltip));
+    if (description.placeholder) {
+        if (auto *field = qobject_cast<QLineEdit *>(control))
+            field->setPlaceholderText(QString::fromUtf8(description.placeholder));
+    }
+}
+
+// The grid's own order, so that the tab order stays right if the grid changes.
+void follow_grid_in_tab_order(const QGridLayout *grid)
+{
+    QWidget *previous = nullptr;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            QLayoutItem *item = grid->itemAtPosition(row, column);
+            QWidget *control = item ? item->widget() : nullptr;
+            if (!control)
+                continue;
+            if (previous)
+                QWidget::setTabOrder(previous, control);
+            previous = control;
+        }
+    }
+}
+
+} // namespace
+
+void describe_controls(QWidget *window)
+{
+    for (const ControlDescription &description : descriptions) {
+        if (auto *control = window->findChild<QWidget *>(QLatin1String(description.object_name)))
+            describe(control, description);
+    }
+    if (const auto *grid = qobject_cast<const QGridLayout *>(window->layout()))
+        follow_grid_in_tab_order(grid);
+}

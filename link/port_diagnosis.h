@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QSerialPort>
+#include <QString>
+
+/// Why a port could not be opened, as far as a user can act on it.
+enum class PortFault {
+    NoPortChosen, ///< the port list was empty, so the name is empty
+    NoSuchPort, ///< no device of that name (adapter unplugged, wrong name)
+    PermissionDenied, ///< the device exists but this user may not open it
+    InUse, ///< another program holds the port's lock or keeps the device busy
+    Unknown, ///< anything else; the system's own words are shown
+};
+
+/// What the device file says, looked at after a failed open.
+struct DeviceCheck
+{
+    bool exists = true;
+    bool accessible = true; ///< readable and writable by this user
+    bool locked = false; ///< a lock file of a running process names the port
+    qint64 lock_pid = 0; ///< the locking process, when known
+    QString lock_holder; ///< the locking program's name, when known
+};
+
+/// The device a port name stands for: a name without a path lives in /dev.
+QString port_device_path(const QString &port_name);
+
+/// Looks at the port's device file (existence, access for this user) and at
+/// the usual lock directories for a lock on it. On systems without device
+/// files everything reads as present and free.
+DeviceCheck check_device(const QString &port_name);
+
+/// Decides the fault from the serial facility's error and the device check.
+/// A locking error says nothing by itself: the device check tells a lock or
+/// busy device (in use) from missing rights (permission denied).
+PortFault classify_open_failure(
+    const QString &port_name, QSerialPort::SerialPortError error, const DeviceCheck &device);
+
+/// One line in plain words: what went wrong and what to do about it.
+/// \a system_text is the serial facility's own description, used for
+/// PortFault::Unknown.
+QString describe_open_failure(PortFault fault, const QString &port_name, const DeviceCheck &device,
+    const QString &system_text);
+
+/// The whole diagnosis of a failed open: checks the device, classifies and
+/// describes. Call it after the failed port object has been closed, so that a
+/// lock of our own is not taken for another program's.
+QString explain_open_failure(
+    const QString &port_name, QSerialPort::SerialPortError error, const QString &system_text);

@@ -1,0 +1,243 @@
+// Why a port did not open, in words a user can act on: the mapping from the
+// serial facility's error and the device check, and the line the worker
+// writes after "Can't open port" on real devices.
+
+#include "link/console.h"
+#include "link/port_diagnosis.h"
+#include "link/serial_thread.h"
+#include "sim/pty_line.h"
+
+#include <QSerialPort>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(PortFault)
+Q_DECLARE_METATYPE(DeviceCheck)
+Q_DECLARE_METATYPE(QSerialPort::SerialPortError)
+
+namespace {
+
+constexpr int FINISH_MS = 10000;
+constexpr uid_t NOBODY = 65534;
+
+DeviceCheck device(bool exists, bool accessible, bool locked)
+{
+    DeviceCheck check;
+    check.exists = exists;
+    check.accessible = accessible;
+    check.locked = locked;
+    return check;
+}
+
+// Opens \a path as the worker would and classifies the failure; -1 when it opens.
+int open_and_classify(const QString &path)
+{
+    QSerialPort port(path);
+    if (port.open(QIODevice::ReadWrite))
+        return -1;
+    const QSerialPort::SerialPortError error = port.error();
+    port.close();
+    return static_cast<int>(classify_open_failure(path, error, check_device(path)));
+}
+
+// The same as the user \a uid, in a child process whose exit code carries the fault.
+int open_and_classify_as(const QString &path, uid_t uid)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(uid) != 0 || setuid(uid) != 0)
+            _exit(100);
+        _exit(open_and_classify(path));
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+} // namespace
+
+class tst_port_diagnosis : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void classifies_open_failures_data();
+    void classifies_open_failures();
+    void describes_each_fault_data();
+    void describes_each_fault();
+    void worker_explains_failed_open_data();
+    void worker_explains_failed_open();
+    void port_without_rights_is_permission_denied();
+
+private:
+    QStringList lines;
+};
+
+void tst_port_diagnosis::init()
+{
+    lines.clear();
+    set_console_sink([this](const QString &line) { lines << line; });
+}
+
+void tst_port_diagnosis::cleanup()
+{
+    set_console_sink({});
+}
+
+void tst_port_diagnosis::classifies_open_failures_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QSerialPort::SerialPortError>("error");
+    QTest::addColumn<DeviceCheck>("device");
+    QTest::addColumn<PortFault>("fault");
+
+    const QString usb = QStringLiteral("ttyUSB0");
+    QTest::newRow("empty list, no name") << QString() << QSerialPort::NoError
+                                         << device(true, true, false) << PortFault::NoPortChosen;
+    QTest::newRow("empty name, open error") << QString() << QSerialPort::UnknownError
+                                            << device(true, true, false) << PortFault::NoPortChosen;
+    QTest::newRow("device not found") << usb << QSerialPort::DeviceNotFoundError
+                                      << device(false, false, false) << PortFault::NoSuchPort;
+    QTest::newRow("file gone, other error") << usb << QSerialPort::ResourceError
+                                            << device(false, false, false) << PortFault::NoSuchPort;
+    QTest::newRow("lock held by another program")
+        << usb << QSerialPort::PermissionError << device(true, true, true) << PortFault::InUse;
+    QTest::newRow("device busy, no lock file")
+        << usb << QSerialPort::PermissionError << device(true, true, false) << PortFault::InUse;
+    QTest::newRow("no rights on the device")
+        << usb << QSerialPort::PermissionError << device(true, false, false)
+        << PortFault::PermissionDenied;
+    QTest::newRow("lock checked before rights")
+        << usb << QSerialPort::PermissionError << device(true, false, true) << PortFault::InUse;
+    QTest::newRow("input could not be cleared")
+        << usb << QSerialPort::ResourceError << device(true, true, false) << PortFault::Unknown;
+    QTest::newRow("not a serial device") << usb << QSerialPort::UnsupportedOperationError
+                                         << device(true, true, false) << PortFault::Unknown;
+}
+
+void tst_port_diagnosis::classifies_open_failures()
+{
+    QFETCH(QString, port);
+    QFETCH(QSerialPort::SerialPortError, error);
+    QFETCH(DeviceCheck, device);
+    QFETCH(PortFault, fault);
+
+    QCOMPARE(classify_open_failure(port, error, device), fault);
+}
+
+void tst_port_diagnosis::describes_each_fault_data()
+{
+    QTest::addColumn<PortFault>("fault");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<DeviceCheck>("device");
+    QTest::addColumn<QStringList>("phrases");
+
+    DeviceCheck held = device(true, true, true);
+    held.lock_pid = 4242;
+    held.lock_holder = QStringLiteral("minicom");
+
+    QTest::newRow("no port chosen") << PortFault::NoPortChosen << QString() << DeviceCheck()
+                                    << QStringList{"No port chosen", "start the program again"};
+    QTest::newRow("no such port, short name")
+        << PortFault::NoSuchPort << QStringLiteral("ttyUSB0") << DeviceCheck()
+        << QStringList{"No such port: /dev/ttyUSB0 does not exist", "plugged in"};
+    QTest::newRow("no such port, full path")
+        << PortFault::NoSuchPort << QStringLiteral("/dev/serial/by-id/x") << DeviceCheck()
+        << QStringList{"No such port: /dev/serial/by-id/x does not exist"};
+    QTest::newRow("permission denied")
+        << PortFault::PermissionDenied << QStringLiteral("ttyACM0") << DeviceCheck()
+        << QStringList{"Permission denied", "/dev/ttyACM0", "dialout group",
+               "sudo usermod -aG dialout $USER", "log out and in again"};
+    QTest::newRow("in use, holder known")
+        << PortFault::InUse << QStringLiteral("ttyUSB0") << held
+        << QStringList{"Port in use by another program (minicom, process 4242)", "lock",
+               "/dev/ttyUSB0 busy", "close it"};
+    QTest::newRow("in use, holder unknown")
+        << PortFault::InUse << QStringLiteral("ttyUSB0") << device(true, true, false)
+        << QStringList{"Port in use by another program: "};
+    QTest::newRow("unknown") << PortFault::Unknown << QStringLiteral("ttyUSB0") << DeviceCheck()
+                             << QStringList{"The system reports: Input/output error"};
+}
+
+void tst_port_diagnosis::describes_each_fault()
+{
+    QFETCH(PortFault, fault);
+    QFETCH(QString, port);
+    QFETCH(DeviceCheck, device);
+    QFETCH(QStringList, phrases);
+
+    const QString line
+        = describe_open_failure(fault, port, device, QStringLiteral("Input/output error"));
+    QVERIFY(!line.contains(QLatin1Char('\n')));
+    for (const QString &phrase : phrases)
+        QVERIFY2(line.contains(phrase), qPrintable(line));
+}
+
+void tst_port_diagnosis::worker_explains_failed_open_data()
+{
+    QTest::addColumn<QString>("port"); // "pty": a fresh pseudo-terminal
+    QTest::addColumn<bool>("held"); // another port object has it open
+    QTest::addColumn<QString>("reason");
+
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    QTest::newRow("missing device")
+        << QStringLiteral("/dev/no-such-servo-port") << false
+        << QStringLiteral("No such port: /dev/no-such-servo-port does not exist");
+    QTest::newRow("no port in the list") << QString() << false << QStringLiteral("No port chosen");
+    QTest::newRow("held by another program")
+        << QStringLiteral("pty") << true
+        << QStringLiteral("Port in use by another program (tst_port_diagnosis, process %1)")
+               .arg(pid);
+}
+
+void tst_port_diagnosis::worker_explains_failed_open()
+{
+    QFETCH(QString, port);
+    QFETCH(bool, held);
+    QFETCH(QString, reason);
+
+    PtyLine line;
+    if (port == QLatin1String("pty")) {
+        QVERIFY(line.open());
+        port = line.slave_path();
+    }
+    QSerialPort holder(port);
+    if (held)
+        QVERIFY2(holder.open(QIODevice::ReadWrite), qPrintable(holder.errorString()));
+
+    SerialThread worker(nullptr, port);
+    QSignalSpy finished(&worker, &QThread::finished);
+    QVERIFY(finished.isValid());
+    worker.start();
+    QVERIFY(finished.wait(FINISH_MS));
+    worker.stop();
+
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(1), QStringLiteral("Can't open port"));
+    QVERIFY2(lines.at(2).startsWith(reason), qPrintable(lines.at(2)));
+}
+
+void tst_port_diagnosis::port_without_rights_is_permission_denied()
+{
+    PtyLine line;
+    QVERIFY(line.open());
+    const QString path = line.slave_path();
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0), 0);
+
+    // Root may open anything, so then the open runs as an ordinary user.
+    const int fault
+        = ::geteuid() == 0 ? open_and_classify_as(path, NOBODY) : open_and_classify(path);
+    QCOMPARE(fault, int(PortFault::PermissionDenied));
+}
+
+QTEST_GUILESS_MAIN(tst_port_diagnosis)
+#include "tst_port_diagnosis.moc"
