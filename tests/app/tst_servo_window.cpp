@@ -199,9 +199,10 @@ void tst_servo_window::connect_starts_a_worker_on_the_chosen_port()
     QVERIFY(window->worker());
     QCOMPARE(window->worker()->port_name(), QStringLiteral("/dev/no-such-port-b"));
     QTRY_VERIFY_WITH_TIMEOUT(window->worker()->isFinished(), LINE_TIMEOUT_MS);
-    QCOMPARE(lines,
+    QCOMPARE(lines.mid(0, 3),
         QStringList(
             {"get servoes", "Opening /dev/no-such-port-b at 460800 baud", "Can't open port"}));
+    QVERIFY(lines.value(3).startsWith("No such port"));
     // The caption never goes back, and the servo controls keep their states.
     QCOMPARE(
         window->findChild<QPushButton *>("button_connect")->text(), QStringLiteral("connected"));
