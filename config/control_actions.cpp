@@ -51,8 +51,12 @@ bool servoWindow::eventFilter(QObject *watched, QEvent *event)
         const QWidget *popup = QApplication::activePopupWidget();
         const bool own_menu = static_cast<QFocusEvent *>(event)->reason() == Qt::PopupFocusReason
             && popup && popup->parentWidget() == watched;
+        // A field that the window disables (the servo fell silent) loses the
+        // focus without the user finishing anything; sending its text then
+        // would write and save it to application ID 0, and the focus passing
+        // on through the fields being disabled would send every one of them.
         for (const FieldAction &action : field_actions())
-            if (action.field == watched && !own_menu)
+            if (action.field == watched && action.field->isEnabled() && !own_menu)
                 (this->*action.handler)();
     }
     return QWidget::eventFilter(watched, event);

@@ -52,6 +52,8 @@ private slots:
     void fields();
     void field_acts_on_leaving_it_even_unchanged_data();
     void field_acts_on_leaving_it_even_unchanged();
+    void fields_disabled_by_detach_send_nothing_data();
+    void fields_disabled_by_detach_send_nothing();
     void toggle_checked_by_user_writes_and_keeps_caption();
     void controls_before_connect_queue_nothing();
     void requests_before_any_servo_go_to_application_id_0();
@@ -224,6 +226,38 @@ void tst_control_actions::field_acts_on_leaving_it_even_unchanged()
     QTest::mouseClick(elsewhere, Qt::LeftButton);
     QTRY_VERIFY(elsewhere->hasFocus());
     QCOMPARE(fx.new_frames(), frames);
+}
+
+void tst_control_actions::fields_disabled_by_detach_send_nothing_data()
+{
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("focus in P1") << "edit_p1";
+    QTest::newRow("focus in the left offset") << "edit_left";
+    // Disabling passes the focus on through every field below "Center".
+    QTest::newRow("focus on Center") << "button_center";
+}
+
+void tst_control_actions::fields_disabled_by_detach_send_nothing()
+{
+    QFETCH(QString, focus);
+
+    Fixture fx;
+    QVERIFY(fx.connect_with_controls_enabled());
+    QVERIFY(QTest::qWaitForWindowActive(&fx.window()));
+    for (const char *name :
+        {"edit_left", "edit_right", "edit_p1", "edit_p2", "edit_d1", "edit_td", "edit_gap"})
+        fx.field(name)->setText("150");
+    QWidget *focused = fx.widget(focus);
+    focused->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(focused->hasFocus());
+    fx.new_frames();
+
+    fx.window().servo_timeout();
+
+    QCOMPARE(fx.new_frames(), QStringList());
+    for (const QString &name : Fixture::servo_controls())
+        QVERIFY2(!fx.widget(name)->isEnabled(), qPrintable(name));
 }
 
 void tst_control_actions::toggle_checked_by_user_writes_and_keeps_caption()
