@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 
 class QCloseEvent;
@@ -44,6 +45,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    /// A parameter field that loses the keyboard focus has finished its edit.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void UI();
@@ -73,6 +76,14 @@ private:
     void edit_gap_text_changed();
     void button_motor_dir_toggled(bool checked);
     void save();
+
+    /// A text field and the handler that sends what it holds.
+    struct FieldAction
+    {
+        QLineEdit *field;
+        void (servoWindow::*handler)();
+    };
+    std::array<FieldAction, 7> field_actions() const;
 
     void queue(const QByteArray &frame);
     void move_to(QPushButton *pressed, std::uint8_t position);

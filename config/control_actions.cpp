@@ -7,6 +7,8 @@
 #include "config/parameter_items.h"
 #include "link/serial_thread.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -18,14 +20,46 @@ void servoWindow::connect_controls()
     connect(button_120, &QPushButton::pressed, this, &servoWindow::button_120_down);
     connect(button_90, &QPushButton::pressed, this, &servoWindow::button_90_down);
     connect(button_180, &QPushButton::pressed, this, &servoWindow::button_180_down);
-    connect(edit_left, &QLineEdit::editingFinished, this, &servoWindow::edit_left_text_changed);
-    connect(edit_right, &QLineEdit::editingFinished, this, &servoWindow::edit_right_text_changed);
     connect(button_motor_dir, &QPushButton::toggled, this, &servoWindow::button_motor_dir_toggled);
-    connect(edit_p1, &QLineEdit::editingFinished, this, &servoWindow::edit_p1_text_changed);
-    connect(edit_p2, &QLineEdit::editingFinished, this, &servoWindow::edit_p2_text_changed);
-    connect(edit_d1, &QLineEdit::editingFinished, this, &servoWindow::edit_d1_text_changed);
-    connect(edit_td, &QLineEdit::editingFinished, this, &servoWindow::edit_td_text_changed);
-    connect(edit_gap, &QLineEdit::editingFinished, this, &servoWindow::edit_gap_text_changed);
+
+    // A field's edit finishes on Return or Enter and whenever the field loses
+    // the focus, changed or not. QLineEdit::editingFinished is not used: some
+    // Qt 5.15 builds leave it out when an unchanged field loses the focus.
+    for (const FieldAction &action : field_actions()) {
+        connect(action.field, &QLineEdit::returnPressed, this, action.handler);
+        action.field->installEventFilter(this);
+    }
+}
+
+std::array<servoWindow::FieldAction, 7> servoWindow::field_actions() const
+{
+    return {{
+        {edit_left, &servoWindow::edit_left_text_changed},
+        {edit_right, &servoWindow::edit_right_text_changed},
+        {edit_p1, &servoWindow::edit_p1_text_changed},
+        {edit_p2, &servoWindow::edit_p2_text_changed},
+        {edit_d1, &servoWindow::edit_d1_text_changed},
+        {edit_td, &servoWindow::edit_td_text_changed},
+        {edit_gap, &servoWindow::edit_gap_text_changed},
+    }};
+}
+
+bool servoWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        // The field's own context menu takes the focus without ending the edit.
+        const QWidget *popup = QApplication::activePopupWidget();
+        const bool own_menu = static_cast<QFocusEvent *>(event)->reason() == Qt::PopupFocusReason
+            && popup && popup->parentWidget() == watched;
+        // A field that the window disables (the servo fell silent) loses the
+        // focus without the user finishing anything; sending its text then
+        // would write and save it to application ID 0, and the focus passing
+        // on through the fields being disabled would send every one of them.
+        for (const FieldAction &action : field_actions())
+            if (action.field == watched && action.field->isEnabled() && !own_menu)
+                (this->*action.handler)();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void servoWindow::queue(const QByteArray &frame)

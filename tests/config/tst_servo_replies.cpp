@@ -1,0 +1,478 @@
+// The reply side of the window: which servo is attached, the read sequence,
+// what each response does to the controls, and the bus trace.
+
+#include "config/trace.h"
+#include "window_on_dead_port.h"
+
+#include <QLoggingCategory>
+#include <QtTest>
+
+namespace {
+
+using Fixture = WindowOnDeadPort;
+constexpr std::uint16_t APP_ID = Fixture::APP_ID;
+
+QString read_of(int item, const char *app_id_hex = "02 01")
+{
+    return QStringLiteral("08 00 30 %1 %2 00 00 00 00")
+        .arg(QLatin1String(app_id_hex))
+        .arg(item, 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+// Item codes and the order in which the window reads them.
+const QList<int> read_sequence{4, 17, 18, 19, 21, 32, 33, 34, 35};
+
+QStringList trace_lines;
+
+void capture_trace(QtMsgType, const QMessageLogContext &context, const QString &text)
+{
+    if (QLatin1String(context.category) == QLatin1String("servoconfig.trace"))
+        trace_lines << text;
+}
+
+} // namespace
+
+class tst_servo_replies : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void data_frame_attaches_and_reads_range();
+    void nine_responses_cause_nine_reads_one_after_another();
+    void response_for_another_item_does_not_move_sequence_data();
+    void response_for_another_item_does_not_move_sequence();
+    void two_servos_make_the_window_switch_and_restart();
+    void first_response_of_new_servo_is_shown_before_attach();
+    void servo_with_application_id_0_never_attaches();
+    void rx_timeout_disables_all_controls_and_next_frame_reattaches();
+    void frame_types_data();
+    void frame_types();
+    void update_ui_data();
+    void update_ui();
+    void position_buttons_keep_last_command_when_one_is_enabled();
+    void trace_is_off_by_default_and_switched_on_by_logging_rules();
+};
+
+void tst_servo_replies::data_frame_attaches_and_reads_range()
+{
+    Fixture fx;
+    QVERIFY(fx.connect());
+    QCOMPARE(fx.window().attached_app_id(), std::uint16_t(0));
+    const QMap<QString, QString> before = fx.states();
+
+    fx.receive(Fixture::data_frame(APP_ID));
+
+    QCOMPARE(fx.window().attached_app_id(), APP_ID);
+    QCOMPARE(fx.window().read_position(), 0);
+    QCOMPARE(fx.new_frames(), QStringList{"08 00 30 02 01 04 00 00 00 00"});
+    QCOMPARE(fx.states(), before);
+
+    // More data frames from the same servo change nothing.
+    fx.receive(Fixture::data_frame(APP_ID));
+    QCOMPARE(fx.new_frames(), QStringList());
+    QCOMPARE(fx.window().read_position(), 0);
+}
+
+void tst_servo_replies::nine_responses_cause_nine_reads_one_after_another()
+{
+    Fixture fx;
+    QVERIFY(fx.connect());
+    fx.receive(Fixture::data_frame(APP_ID));
+
+    for (int i = 0; i < read_sequence.size(); ++i) {
+        // Until the response arrives, nothing but the read it answers is out.
+        QCOMPARE(fx.all_frames().size(), i + 1);
+        QCOMPARE(fx.all_frames().last(), read_of(read_sequence[i]));
+        fx.receive(Fixture::data_frame(APP_ID));
+        QCOMPARE(fx.all_frames().size(), i + 1);
+
+        fx.receive(Fixture::response(APP_ID, std::uint8_t(read_sequence[i]), 0));
+        QCOMPARE(fx.window().read_position(), i + 1);
+    }
+
+    QStringList expected;
+    for (const int item : read_sequence)
+        expected << read_of(item);
+    QCOMPARE(fx.all_frames(), expected);
+
+    // The sequence is complete: further responses queue nothing.
+    fx.receive(Fixture::response(APP_ID, 4, 0));
+    fx.receive(Fixture::response(APP_ID, 35, 0));
+    QCOMPARE(fx.all_frames(), expected);
+    QCOMPARE(fx.window().read_position(), 9);
+}
+
+void tst_servo_replies::response_for_another_item_does_not_move_sequence_data()
+{
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("shown");
+
+    // "answered": how many items of the sequence have been answered already.
+    QTest::newRow("P2 while P1 is awaited") << 1 << 18 << 77 << "edit_p2"
+                                            << "on:77";
+    QTest::newRow("RANGE again while P1 is awaited") << 1 << 4 << 2 << "button_180"
+                                                     << "off:180 Deg";
+    QTest::newRow("P1 while RANGE is awaited") << 0 << 17 << 9 << "edit_p1"
+                                               << "on:9";
+    QTest::newRow("undefined item 3") << 2 << 3 << 1 << ""
+                                      << "";
+    QTest::newRow("D2, not handled") << 2 << 20 << 1 << ""
+                                     << "";
+    QTest::newRow("SERVOID, recognised") << 4 << 1 << 1 << ""
+                                         << "";
+}
+
+void tst_servo_replies::response_for_another_item_does_not_move_sequence()
+{
+    QFETCH(int, answered);
+    QFETCH(int, item);
+    QFETCH(int, value);
+    QFETCH(QString, field);
+    QFETCH(QString, shown);
+
+    Fixture fx;
+    QVERIFY(fx.connect());
+    fx.receive(Fixture::data_frame(APP_ID));
+    for (int i = 0; i < answered; ++i)
+        fx.receive(Fixture::response(APP_ID, std::uint8_t(read_sequence[i]), 0));
+    fx.new_frames();
+
+    fx.receive(Fixture::response(APP_ID, std::uint8_t(item), value));
+
+    QCOMPARE(fx.window().read_position(), answered);
+    QCOMPARE(fx.new_frames(), QStringList());
+    if (!field.isEmpty())
+        QCOMPARE(fx.state(field), shown);
+
+    // The awaited response still moves it on.
+    fx.receive(Fixture::response(APP_ID, std::uint8_t(read_sequence[answered]), 0));
+    QCOMPARE(fx.window().read_position(), answered + 1);
+    QCOMPARE(fx.new_frames(), QStringList{read_of(read_sequence[answered + 1])});
+}
+
+void tst_servo_replies::two_servos_make_the_window_switch_and_restart()
+{
+    constexpr std::uint16_t OTHER = 0x0304;
+    Fixture fx;
+    QVERIFY(fx.connect());
+    fx.receive(Fixture::data_frame(APP_ID));
+    for (int i = 0; i < 3; ++i)
+        fx.receive(Fixture::response(APP_ID, std::uint8_t(read_sequence[i]), 0));
+    QCOMPARE(fx.window().read_position(), 3);
+    fx.new_frames();
+
+    fx.receive(Fixture::data_frame(OTHER));
+    QCOMPARE(fx.window().attached_app_id(), OTHER);
+    QCOMPARE(fx.window().read_position(), 0);
+    QCOMPARE(fx.new_frames(), QStringList{read_of(4, "04 03")});
+
+    fx.receive(Fixture::response(OTHER, 4, 0));
+    QCOMPARE(fx.window().read_position(), 1);
+    QCOMPARE(fx.new_frames(), QStringList{read_of(17, "04 03")});
+
+    // The first servo speaks again: back to it, from RANGE.
+    fx.receive(Fixture::data_frame(APP_ID));
+    QCOMPARE(fx.window().attached_app_id(), APP_ID);
+    QCOMPARE(fx.window().read_position(), 0);
+    QCOMPARE(fx.new_frames(), QStringList{read_of(4)});
+
+    // A frame of a type the window does not know attaches as well.
+    fx.receive(Fixture::reply(0x31, OTHER, 17, 5));
+    QCOMPARE(fx.window().attached_app_id(), OTHER);
+    QCOMPARE(fx.new_frames(), QStringList{read_of(4, "04 03")});
+}
+
+void tst_servo_replies::first_response_of_new_servo_is_shown_before_attach()
+{
+    constexpr std::uint16_t OTHER = 0x0304;
+    Fixture fx;
+    QVERIFY(fx.connect());
+    fx.receive(Fixture::data_frame(APP_ID));
+    fx.receive(Fixture::response(APP_ID, 4, 0));
+    QCOMPARE(fx.window().read_position(), 1); // P1 awaited from 258
+    fx.new_frames();
+
+    // The other servo's P1 is shown and moves the old sequence (a read of P2
+    // for 258); then the attach restarts it for the new servo.
+    fx.receive(Fixture::response(OTHER, 17, 99));
+    QCOMPARE(fx.state("edit_p1"), QStringLiteral("on:99"));
+    QCOMPARE(fx.window().attached_app_id(), OTHER);
+    QCOMPARE(fx.window().read_position(), 0);
+    QCOMPARE(fx.new_frames(), (QStringList{read_of(18), read_of(4, "04 03")}));
+}
+
+void tst_servo_replies::servo_with_application_id_0_never_attaches()
+{
+    Fixture fx;
+    QVERIFY(fx.connect());
+    fx.receive(Fixture::data_frame(0));
+    fx.receive(Fixture::response(0, 17, 42));
+    QCOMPARE(fx.window().attached_app_id(), std::uint16_t(0));
+    QCOMPARE(fx.state("edit_p1"), QStringLiteral("on:42"));
+    // Shown, but P1 is not what the sequence awaits (RANGE): nothing queued.
+    QCOMPARE(fx.new_frames(), QStringList());
+}
+
+void tst_servo_replies::rx_timeout_disables_all_controls_and_next_frame_reattaches()
+{
+    Fixture fx;
+    QVERIFY(fx.connect());
+    fx.receive(Fixture::data_frame(APP_ID));
+    const QList<int> values{1, 150, 60, 30, 8, 1, 3, 0x38, 200};
+    for (int i = 0; i < read_sequence.size(); ++i)
+        fx.receive(Fixture::response(
+            APP_ID, std::uint8_t(read_sequence[i]), values[i], read_sequence[i] == 34 ? 0xFF : 0));
+    QCOMPARE(fx.window().read_position(), 9);
+    fx.new_frames();
+
+    const QMap<QString, QString> attached = fx.states();
+    // All on but edit_center and "90 Deg", which marks the servo's range.
+    for (const QString &name : Fixture::servo_controls())
+        QVERIFY2(fx.widget(name)->isEnabled() != (name == "edit_center" || name == "button_90"),
+            qPrintable(name));
+
+    fx.window().servo_timeout();
+
+    QCOMPARE(fx.window().attached_app_id(), std::uint16_t(0));
+    QCOMPARE(fx.window().read_position(), 9);
+    QCOMPARE(fx.new_frames(), QStringList());
+    // Disabled, with texts, the toggle's state and its caption kept.
+    for (const QString &name : Fixture::servo_controls()) {
+        const QString kept = attached.value(name).section(QLatin1Char(':'), 1);
+        QCOMPARE(fx.state(name), QStringLiteral("off:") + kept);
+    }
+    QCOMPARE(fx.state("edit_left"), QStringLiteral("off:-200"));
+    QCOMPARE(fx.state("button_motor_dir"), QStringLiteral("off:Motor Install Reverse:checked"));
+
+    // The same servo answers again: attached anew, from RANGE.
+    fx.receive(Fixture::data_frame(APP_ID));
+    QCOMPARE(fx.window().attached_app_id(), APP_ID);
+    QCOMPARE(fx.window().read_position(), 0);
+    QCOMPARE(fx.new_frames(), QStringList{read_of(4)});
+    fx.receive(Fixture::response(APP_ID, 4, 1));
+    QCOMPARE(fx.new_frames(), QStringList{read_of(17)});
+    QCOMPARE(fx.state("button_left"), QStringLiteral("on:Left"));
+    QCOMPARE(fx.state("button_90"), QStringLiteral("off:90 Deg"));
+    QCOMPARE(fx.state("button_120"), QStringLiteral("on:120 Deg"));
+    QCOMPARE(fx.state("edit_p1"), QStringLiteral("off:150"));
+}
+
+void tst_servo_replies::frame_types_data()
+{
+    QTest::addColumn<int>("prim");
+    QTest::addColumn<bool>("not_find");
+
+    QTest::newRow("0x10 data") << 0x10 << false;
+    QTest::newRow("0x32 response") << 0x32 << false;
+    QTest::newRow("0x30 read") << 0x30 << true;
+    QTest::newRow("0x31 write") << 0x31 << true;
+    QTest::newRow("0x00 idle") << 0x00 << true;
+    QTest::newRow("0x11") << 0x11 << true;
+    QTest::newRow("0xFF") << 0xFF << true;
+}
+
+void tst_servo_replies::frame_types()
+{
+    QFETCH(int, prim);
+    QFETCH(bool, not_find);
+
+    Fixture fx;
+    QVERIFY(fx.connect());
+    fx.clear_console();
+
+    // P1 = 5 from a new servo: whatever the type, the servo attaches.
+    fx.receive(Fixture::reply(std::uint8_t(prim), APP_ID, 17, 5));
+
+    QCOMPARE(fx.console(), not_find ? QStringList{"not find"} : QStringList());
+    QCOMPARE(fx.window().attached_app_id(), APP_ID);
+    QCOMPARE(fx.new_frames(), QStringList{read_of(4)});
+    QCOMPARE(fx.state("edit_p1"), prim == 0x32 ? QStringLiteral("on:5") : QStringLiteral("on:"));
+}
+
+void tst_servo_replies::update_ui_data()
+{
+    QTest::addColumn<QList<QByteArray>>("before");
+    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<QVariantMap>("changes");
+    QTest::addColumn<QStringList>("writes");
+
+    const auto r = [](int item, int x, int y = 0) { return Fixture::response(APP_ID, item, x, y); };
+    const QList<QByteArray> fresh;
+    const QStringList none;
+    const QStringList polarity_1{"08 00 31 02 01 20 01 00 00 00", "08 00 31 02 01 30 00 00 00 00"};
+    const QStringList polarity_0{"08 00 31 02 01 20 00 00 00 00", "08 00 31 02 01 30 00 00 00 00"};
+
+    // Every row's response also enables the three position buttons; the body
+    // checks that. "changes" names every other control that changes.
+    QTest::newRow("RANGE 0 marks 120")
+        << fresh << r(4, 0) << QVariantMap{{"button_90", "on:90 Deg"}, {"button_180", "on:180 Deg"}}
+        << none;
+    QTest::newRow("RANGE 1 marks 90")
+        << fresh << r(4, 1)
+        << QVariantMap{{"button_120", "on:120 Deg"}, {"button_180", "on:180 Deg"}} << none;
+    QTest::newRow("RANGE 2 marks 180")
+        << fresh << r(4, 2) << QVariantMap{{"button_90", "on:90 Deg"}, {"button_120", "on:120 Deg"}}
+        << none;
+    QTest::newRow("RANGE FF (-1) marks none")
+        << fresh << r(4, 0xFF)
+        << QVariantMap{{"button_90", "on:90 Deg"}, {"button_120", "on:120 Deg"},
+               {"button_180", "on:180 Deg"}}
+        << none;
+    QTest::newRow("RANGE 3 marks none")
+        << fresh << r(4, 3)
+        << QVariantMap{{"button_90", "on:90 Deg"}, {"button_120", "on:120 Deg"},
+               {"button_180", "on:180 Deg"}}
+        << none;
+    QTest::newRow("RANGE 01 00 with byte 7 set: byte 6 alone counts")
+        << fresh << r(4, 1, 0x02)
+        << QVariantMap{{"button_120", "on:120 Deg"}, {"button_180", "on:180 Deg"}} << none;
+    QTest::newRow("RANGE 2 after 90 marked")
+        << QList<QByteArray>{r(4, 1)} << r(4, 2)
+        << QVariantMap{{"button_90", "on:90 Deg"}, {"button_180", "off:180 Deg"}} << none;
+    QTest::newRow("RANGE FF after 90 marked: all enabled")
+        << QList<QByteArray>{r(4, 1)} << r(4, 0xFF) << QVariantMap{{"button_90", "on:90 Deg"}}
+        << none;
+    // With "90 Deg" enabled the three are not first enabled together, so the
+    // mark of a range the servo no longer reports stays.
+    QTest::newRow("RANGE FF after 120 marked: 120 stays marked")
+        << QList<QByteArray>{r(4, 0)} << r(4, 0xFF) << QVariantMap{} << none;
+
+    QTest::newRow("P1 C8 unsigned: 200")
+        << fresh << r(17, 0xC8) << QVariantMap{{"edit_p1", "on:200"}} << none;
+    QTest::newRow("P1 byte 7 ignored")
+        << fresh << r(17, 5, 0x12) << QVariantMap{{"edit_p1", "on:5"}} << none;
+    QTest::newRow("P2 FF: 255") << fresh << r(18, 0xFF) << QVariantMap{{"edit_p2", "on:255"}}
+                                << none;
+    QTest::newRow("D1 00: 0") << fresh << r(19, 0) << QVariantMap{{"edit_d1", "on:0"}} << none;
+    QTest::newRow("TD 80: 128") << fresh << r(21, 0x80) << QVariantMap{{"edit_td", "on:128"}}
+                                << none;
+    QTest::newRow("POT_GAP 07") << fresh << r(33, 7) << QVariantMap{{"edit_gap", "on:7"}} << none;
+    QTest::newRow("P1 replaces the text shown before")
+        << QList<QByteArray>{r(17, 1)} << r(17, 2) << QVariantMap{{"edit_p1", "on:2"}} << none;
+
+    QTest::newRow("LEFT 38 FF: -200")
+        << fresh << r(34, 0x38, 0xFF) << QVariantMap{{"edit_left", "on:-200"}} << none;
+    QTest::newRow("LEFT FF FF: -1")
+        << fresh << r(34, 0xFF, 0xFF) << QVariantMap{{"edit_left", "on:-1"}} << none;
+    QTest::newRow("LEFT FF 7F: 32767")
+        << fresh << r(34, 0xFF, 0x7F) << QVariantMap{{"edit_left", "on:32767"}} << none;
+    QTest::newRow("RIGHT 2C 01: 300")
+        << fresh << r(35, 0x2C, 0x01) << QVariantMap{{"edit_right", "on:300"}} << none;
+    QTest::newRow("RIGHT 00 80: -32768")
+        << fresh << r(35, 0x00, 0x80) << QVariantMap{{"edit_right", "on:-32768"}} << none;
+
+    QTest::newRow("MOTOR_POLARITY 1 while unchecked: reverse, written back")
+        << fresh << r(32, 1)
+        << QVariantMap{{"button_motor_dir", "on:Motor Install Reverse:checked"}} << polarity_1;
+    QTest::newRow("MOTOR_POLARITY FF (-1): reverse")
+        << fresh << r(32, 0xFF)
+        << QVariantMap{{"button_motor_dir", "on:Motor Install Reverse:checked"}} << polarity_1;
+    QTest::newRow("MOTOR_POLARITY 0 while unchecked: nothing sent")
+        << fresh << r(32, 0) << QVariantMap{{"button_motor_dir", "on:Motor Install Normal"}}
+        << none;
+    QTest::newRow("MOTOR_POLARITY 1 again: nothing sent")
+        << QList<QByteArray>{r(32, 1)} << r(32, 1) << QVariantMap{} << none;
+    QTest::newRow("MOTOR_POLARITY 0 after 1: normal, written back")
+        << QList<QByteArray>{r(32, 1)} << r(32, 0)
+        << QVariantMap{{"button_motor_dir", "on:Motor Install Normal"}} << polarity_0;
+
+    QTest::newRow("PHYID changes nothing") << fresh << r(0, 5) << QVariantMap{} << none;
+    QTest::newRow("CURRENT_LIMIT changes nothing") << fresh << r(16, 5) << QVariantMap{} << none;
+    QTest::newRow("D2 changes nothing") << fresh << r(20, 5) << QVariantMap{} << none;
+    QTest::newRow("SAVE_FILE changes nothing") << fresh << r(48, 5) << QVariantMap{} << none;
+    QTest::newRow("TRESK_CMD changes nothing") << fresh << r(50, 0, 0x20) << QVariantMap{} << none;
+    QTest::newRow("undefined 36 changes nothing") << fresh << r(36, 5) << QVariantMap{} << none;
+    QTest::newRow("undefined 255 changes nothing") << fresh << r(255, 5) << QVariantMap{} << none;
+}
+
+void tst_servo_replies::update_ui()
+{
+    QFETCH(QList<QByteArray>, before);
+    QFETCH(QByteArray, response);
+    QFETCH(QVariantMap, changes);
+    QFETCH(QStringList, writes);
+
+    Fixture fx;
+    QVERIFY(fx.connect_and_attach());
+    for (const QByteArray &frame : before)
+        fx.receive(frame);
+    QMap<QString, QString> expected = fx.states();
+    fx.new_frames();
+
+    fx.receive(response);
+
+    expected.insert("button_left", "on:Left");
+    expected.insert("button_center", "on:Center");
+    expected.insert("button_right", "on:Right");
+    for (auto change = changes.cbegin(); change != changes.cend(); ++change)
+        expected.insert(change.key(), change.value().toString());
+    for (const QString &name : Fixture::servo_controls())
+        QCOMPARE(fx.state(name), expected.value(name));
+
+    // Reads of the sequence aside, what the response made the window send.
+    QStringList sent;
+    for (const QString &frame : fx.new_frames())
+        if (!frame.startsWith(QLatin1String("08 00 30")))
+            sent << frame;
+    QCOMPARE(sent, writes);
+}
+
+void tst_servo_replies::position_buttons_keep_last_command_when_one_is_enabled()
+{
+    Fixture fx;
+    QVERIFY(fx.connect_and_attach());
+    fx.receive(Fixture::response(APP_ID, 17, 1));
+    QTest::mousePress(fx.button("button_left"), Qt::LeftButton);
+    QTest::mouseRelease(fx.button("button_left"), Qt::LeftButton);
+    QCOMPARE(fx.state("button_left"), QStringLiteral("off:Left"));
+
+    fx.receive(Fixture::response(APP_ID, 18, 1));
+    QCOMPARE(fx.state("button_left"), QStringLiteral("off:Left"));
+    QCOMPARE(fx.state("button_center"), QStringLiteral("on:Center"));
+    QCOMPARE(fx.state("button_right"), QStringLiteral("on:Right"));
+}
+
+void tst_servo_replies::trace_is_off_by_default_and_switched_on_by_logging_rules()
+{
+    trace_lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(capture_trace);
+
+    Fixture fx;
+    QVERIFY(fx.connect());
+    QVERIFY(!lcServoTrace().isDebugEnabled());
+    fx.receive(Fixture::data_frame(APP_ID));
+    fx.receive(Fixture::response(APP_ID, 4, 1));
+    fx.window().servo_timeout();
+    QCOMPARE(trace_lines, QStringList());
+
+    QLoggingCategory::setFilterRules(QStringLiteral("servoconfig.trace.debug=true"));
+    fx.receive(Fixture::data_frame(APP_ID));
+    fx.receive(Fixture::response(APP_ID, 4, 1));
+    fx.window().servo_timeout();
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+
+    QVERIFY(!lcServoTrace().isDebugEnabled());
+    // The received frame as it came, checksum and slot byte included.
+    const QString response_hex
+        = QString::fromLatin1(BusFrame::to_hex(Fixture::response(APP_ID, 4, 1)));
+    const QStringList expected{
+        "T:08 00 30 02 01 04 00 00 00 00",
+        "R:" + response_hex,
+        "T:08 00 30 02 01 11 00 00 00 00",
+    };
+    QStringList hex_lines;
+    for (const QString &line : trace_lines)
+        if (line.startsWith(QLatin1String("R:")) || line.startsWith(QLatin1String("T:")))
+            hex_lines << line;
+    QCOMPARE(hex_lines, expected);
+    // Attach and detach are traced too.
+    QCOMPARE(trace_lines.size(), expected.size() + 2);
+}
+
+QTEST_MAIN(tst_servo_replies)
+#include "tst_servo_replies.moc"
