@@ -194,8 +194,10 @@ void VirtualBus::take_bytes(const QByteArray &bytes)
     std::function<void(const HeardFrame &, const QList<QByteArray> &)> observer;
     {
         std::lock_guard<std::mutex> lock(mutex);
-        if (echo)
-            write_line(bytes);
+        // The echo and the answers go out in one write: on the wire the servo
+        // answers right behind the request, and a master must never find the
+        // echo in one read and the answer only in a later one.
+        QByteArray line_bytes = echo ? bytes : QByteArray();
         pending += bytes;
         while (pending.size() >= BusFrame::SIZE) {
             // Look for the next frame start when noise has put the bytes out of step.
@@ -212,9 +214,10 @@ void VirtualBus::take_bytes(const QByteArray &bytes)
                 if (const auto answer = servo.hear(frame.bytes))
                     answers.append(*answer);
             for (const QByteArray &answer : answers)
-                write_line(answer);
+                line_bytes += answer;
             events.append({frame, answers});
         }
+        write_line(line_bytes);
         observer = watcher;
     }
     if (observer)

@@ -219,11 +219,19 @@ void tst_window_on_bus::all_32_slots_answer_in_order_and_nothing_is_lost()
     servoWindow window;
     connect_window(window);
 
+    // Only the servos' frames: a late block could put one of our own
+    // requests behind block 0, where the link passes it on like a reply.
     QList<int> reply_slots;
-    record_replies(
-        window, [&reply_slots](const QByteArray &frame) { reply_slots << slot_of(frame); });
+    record_replies(window, [&reply_slots](const QByteArray &frame) {
+        const std::uint8_t prim = BusFrame::byte_at(frame, BusFrame::OFFSET_PRIM);
+        if (prim == BusFrame::PRIM_DATA || prim == BusFrame::PRIM_RESPONSE)
+            reply_slots << slot_of(frame);
+    });
     QTRY_VERIFY_WITH_TIMEOUT(
         ends_with_full_rounds(polled_slots(bus.heard()), 3), ALL_SLOTS_WAIT_MS);
+    // The window has caught up: all answers in but the one to the latest poll.
+    QTRY_VERIFY2_WITH_TIMEOUT(reply_slots.size() >= bus.heard().size() - 1,
+        "the window never caught up: an answer was lost", WAIT_MS);
     window.worker()->stop();
     QCoreApplication::processEvents();
 
@@ -237,11 +245,9 @@ void tst_window_on_bus::all_32_slots_answer_in_order_and_nothing_is_lost()
     for (int i = first_round + 1; i < polled.size(); ++i)
         QCOMPARE(polled[i], (polled[i - 1] + 1) % BusFrame::SLOT_COUNT);
 
-    // Every poll was answered and every answer reached the window, in order;
-    // only the answer to the very last poll was never read.
-    QVERIFY2(reply_slots.size() >= polled.size() - 1,
-        qPrintable(
-            QStringLiteral("%1 replies to %2 polls").arg(reply_slots.size()).arg(polled.size())));
+    // Every poll was answered and every answer reached the window, in order:
+    // one answer lost anywhere would put the rest out of step.
+    QVERIFY(reply_slots.size() > polled.size() / 2);
     QCOMPARE(reply_slots, polled.mid(0, reply_slots.size()));
     QVERIFY(window.attached_app_id() != 0);
 }
