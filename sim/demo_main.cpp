@@ -53,15 +53,15 @@ int main(int argc, char *argv[])
     QString first_port = parser.value(port);
     if (first_port.isEmpty()) {
         line = std::make_unique<DemoLine>();
+        line->bus().set_observer([](const HeardFrame &frame, const QList<QByteArray> &) {
+            if (BusFrame::byte_at(frame.bytes, BusFrame::OFFSET_PRIM) != BusFrame::PRIM_IDLE)
+                console_line(QStringLiteral("virtual servo heard: ") + describe_frame(frame.bytes));
+        });
         QString error;
         if (!line->start(error)) {
             std::fprintf(stderr, "servo-config-demo: %s\n", qPrintable(error));
             return 1;
         }
-        line->bus().set_observer([](const HeardFrame &frame, const QList<QByteArray> &) {
-            if (BusFrame::byte_at(frame.bytes, BusFrame::OFFSET_PRIM) != BusFrame::PRIM_IDLE)
-                console_line(QStringLiteral("virtual servo heard: ") + describe_frame(frame.bytes));
-        });
         first_port = line->port_name();
     }
 
