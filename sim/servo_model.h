@@ -49,6 +49,7 @@ public:
 
     /// Answers with a wrong checksum, so that only its slot byte is usable.
     void set_bad_checksums(bool bad) { corrupt = bad; }
+    bool has_bad_checksums() const { return corrupt; }
 
 private:
     QByteArray answer();

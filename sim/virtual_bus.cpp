@@ -12,11 +12,33 @@ namespace {
 
 constexpr int HANGUP_PAUSE_MS = 20;
 
+std::int64_t steady_ns()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// pipe2() is Linux only; this is the portable spelling.
+bool open_wake_pipe(int fds[2])
+{
+    if (::pipe(fds) != 0)
+        return false;
+    for (int i = 0; i < 2; ++i)
+        if (::fcntl(fds[i], F_SETFD, FD_CLOEXEC) != 0
+            || ::fcntl(fds[i], F_SETFL, ::fcntl(fds[i], F_GETFL) | O_NONBLOCK) != 0) {
+            ::close(fds[0]);
+            ::close(fds[1]);
+            return false;
+        }
+    return true;
+}
+
 } // namespace
 
 VirtualBus::VirtualBus()
 {
-    if (pipe2(wake_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
+    if (!open_wake_pipe(wake_pipe))
         wake_pipe[0] = wake_pipe[1] = -1;
 }
 
@@ -37,9 +59,7 @@ bool VirtualBus::start()
     char drained[64];
     while (::read(wake_pipe[0], drained, sizeof drained) > 0) { }
     pending.clear();
-    started_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-        std::chrono::steady_clock::now().time_since_epoch())
-                     .count();
+    started_ns = steady_ns();
     worker = std::thread(&VirtualBus::serve, this);
     return true;
 }
@@ -73,6 +93,12 @@ int VirtualBus::add_servo(int slot, std::uint16_t app_id)
     return static_cast<int>(servos.size()) - 1;
 }
 
+int VirtualBus::servo_count() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return static_cast<int>(servos.size());
+}
+
 void VirtualBus::with_servo(int index, const std::function<void(ServoModel &)> &action)
 {
     std::lock_guard<std::mutex> lock(mutex);
@@ -93,6 +119,11 @@ void VirtualBus::set_silent(int index, bool silent)
 void VirtualBus::power_cycle(int index)
 {
     with_servo(index, [](ServoModel &servo) { servo.power_cycle(); });
+}
+
+void VirtualBus::set_bad_checksums(int index, bool bad)
+{
+    with_servo(index, [bad](ServoModel &servo) { servo.set_bad_checksums(bad); });
 }
 
 void VirtualBus::set_echo(bool on)
@@ -163,8 +194,10 @@ void VirtualBus::take_bytes(const QByteArray &bytes)
     std::function<void(const HeardFrame &, const QList<QByteArray> &)> observer;
     {
         std::lock_guard<std::mutex> lock(mutex);
-        if (echo)
-            write_line(bytes);
+        // The echo and the answers go out in one write: on the wire the servo
+        // answers right behind the request, and a master must never find the
+        // echo in one read and the answer only in a later one.
+        QByteArray line_bytes = echo ? bytes : QByteArray();
         pending += bytes;
         while (pending.size() >= BusFrame::SIZE) {
             // Look for the next frame start when noise has put the bytes out of step.
@@ -172,7 +205,7 @@ void VirtualBus::take_bytes(const QByteArray &bytes)
                 pending.remove(0, 1);
                 continue;
             }
-            const HeardFrame frame{now_ns(), pending.left(BusFrame::SIZE)};
+            const HeardFrame frame{elapsed_ns(), pending.left(BusFrame::SIZE)};
             pending.remove(0, BusFrame::SIZE);
             log.append(frame);
 
@@ -181,9 +214,10 @@ void VirtualBus::take_bytes(const QByteArray &bytes)
                 if (const auto answer = servo.hear(frame.bytes))
                     answers.append(*answer);
             for (const QByteArray &answer : answers)
-                write_line(answer);
+                line_bytes += answer;
             events.append({frame, answers});
         }
+        write_line(line_bytes);
         observer = watcher;
     }
     if (observer)
@@ -209,10 +243,7 @@ void VirtualBus::write_line(const QByteArray &bytes)
     }
 }
 
-std::int64_t VirtualBus::now_ns() const
+std::int64_t VirtualBus::elapsed_ns() const
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-               .count()
-        - started_ns;
+    return steady_ns() - started_ns;
 }

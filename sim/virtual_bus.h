@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -45,6 +46,8 @@ public:
 
     /// Puts a servo on the bus; returns its index for the calls below.
     int add_servo(int slot, std::uint16_t app_id);
+    /// How many servos are on the bus; their indexes run from 0.
+    int servo_count() const;
 
     /// Runs \a action on servo \a index under the bus's lock.
     void with_servo(int index, const std::function<void(ServoModel &)> &action);
@@ -53,6 +56,7 @@ public:
 
     void set_silent(int index, bool silent);
     void power_cycle(int index);
+    void set_bad_checksums(int index, bool bad);
 
     /// Whether the master's bytes come back as an echo (a real single-wire bus does).
     void set_echo(bool echo);
@@ -62,6 +66,9 @@ public:
 
     /// The adapter is pulled out: the line closes under the program.
     void unplug();
+
+    /// Nanoseconds since the bus started, on the clock of HeardFrame::time_ns.
+    std::int64_t elapsed_ns() const;
 
     /// Every frame heard since the start or the last clear.
     QList<HeardFrame> heard() const;
@@ -75,7 +82,6 @@ private:
     void serve();
     void take_bytes(const QByteArray &bytes);
     void write_line(const QByteArray &bytes);
-    std::int64_t now_ns() const;
 
     mutable std::mutex mutex;
     PtyLine line;
@@ -86,5 +92,5 @@ private:
     bool echo = true;
     std::thread worker;
     int wake_pipe[2] = {-1, -1};
-    std::int64_t started_ns = 0;
+    std::atomic<std::int64_t> started_ns{0};
 };

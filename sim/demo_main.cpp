@@ -1,0 +1,83 @@
+// servo-config-demo: the configuration tool's window with a virtual servo
+// built in, offered as the first entry of the port list.
+
+#include "app/port_names.h"
+#include "app/servo_window.h"
+#include "link/bus_frame.h"
+#include "link/console.h"
+#include "sim/demo_line.h"
+#include "sim/frame_description.h"
+#include "sim/unix_signals.h"
+#include "sim/window_screenshot.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int SCREENSHOT_TIMEOUT_MS = 30000;
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("servo-config-demo"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("servo-config's window with a virtual servo built in. The first entry "
+                       "of the port list, .../virtual-servo, is the servo's line: press "
+                       "\"Connect\" and watch its values being read. What the virtual servo "
+                       "hears (reads, writes, saves, moves) is printed on standard output."));
+    parser.addHelpOption();
+    QCommandLineOption screenshot(QStringLiteral("screenshot"),
+        QStringLiteral("Connects, waits until the nine values are read, saves the window as "
+                       "a PNG picture to <file> and exits."),
+        QStringLiteral("file"));
+    screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(screenshot);
+    const QCommandLineOption port(QStringLiteral("port"),
+        QStringLiteral("Offers <path>, such as the line that servo-sim printed, as the first "
+                       "entry of the port list instead of the built-in virtual servo."),
+        QStringLiteral("path"));
+    parser.addOption(port);
+    parser.process(app);
+
+    std::unique_ptr<DemoLine> line;
+    QString first_port = parser.value(port);
+    if (first_port.isEmpty()) {
+        line = std::make_unique<DemoLine>();
+        line->bus().set_observer([](const HeardFrame &frame, const QList<QByteArray> &) {
+            if (BusFrame::byte_at(frame.bytes, BusFrame::OFFSET_PRIM) != BusFrame::PRIM_IDLE)
+                console_line(QStringLiteral("virtual servo heard: ") + describe_frame(frame.bytes));
+        });
+        QString error;
+        if (!line->start(error)) {
+            std::fprintf(stderr, "servo-config-demo: %s\n", qPrintable(error));
+            return 1;
+        }
+        first_port = line->port_name();
+    }
+
+    port_names = demo_port_names(first_port);
+    auto *window = new servoWindow();
+
+    UnixSignals caught({SIGINT, SIGTERM, SIGHUP});
+    QObject::connect(&caught, &UnixSignals::received, window, &QWidget::close);
+
+    if (parser.isSet(screenshot)) {
+        const QString path = parser.value(screenshot);
+        QTimer::singleShot(0, window,
+            [window, path] { screenshot_when_read(window, path, SCREENSHOT_TIMEOUT_MS); });
+    }
+
+    const int code = app.exec();
+    delete window;
+    return code;
+}

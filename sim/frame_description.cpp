@@ -1,0 +1,104 @@
+#include "sim/frame_description.h"
+
+#include "config/parameter_items.h"
+#include "link/bus_frame.h"
+
+namespace {
+
+QString prim_name(std::uint8_t prim)
+{
+    switch (prim) {
+    case BusFrame::PRIM_IDLE:
+        return QStringLiteral("idle");
+    case BusFrame::PRIM_DATA:
+        return QStringLiteral("PRIM_DATA");
+    case BusFrame::PRIM_READ:
+        return QStringLiteral("PRIM_READ");
+    case BusFrame::PRIM_WRITE:
+        return QStringLiteral("PRIM_WRITE");
+    case BusFrame::PRIM_RESPONSE:
+        return QStringLiteral("PRIM_RESPONSE");
+    default:
+        return QStringLiteral("type 0x%1")
+            .arg(QString::number(prim, 16).toUpper(), 2, QLatin1Char('0'));
+    }
+}
+
+QString item_text(std::uint8_t item)
+{
+    const QString name = QString::fromLatin1(item_name(item));
+    return name.isEmpty() ? QStringLiteral("item %1").arg(item) : name;
+}
+
+QString move_text(std::uint8_t position)
+{
+    switch (position) {
+    case TRESK_LEFT:
+        return QStringLiteral("Left");
+    case TRESK_CENTER:
+        return QStringLiteral("Center");
+    case TRESK_RIGHT:
+        return QStringLiteral("Right");
+    default:
+        return QStringLiteral("0x%1").arg(
+            QString::number(position, 16).toUpper(), 2, QLatin1Char('0'));
+    }
+}
+
+} // namespace
+
+QString frame_value_text(const QByteArray &frame)
+{
+    const std::uint8_t item = frame_item(frame);
+    switch (item) {
+    case RANGE:
+    case MOTOR_POLARITY:
+        return QString::number(value_signed_byte(frame));
+    case P1:
+    case P2:
+    case D1:
+    case TD:
+    case POT_GAP:
+        return QString::number(value_unsigned_byte(frame));
+    case LEFT_POINT_OFFSET:
+    case RIGHT_POINT_OFFSET:
+        return QString::number(value_signed_word(frame));
+    case TRESK_CMD:
+        return move_text(BusFrame::byte_at(frame, BusFrame::OFFSET_VALUE + 1));
+    default:
+        return QString::number(BusFrame::byte_at(frame, BusFrame::OFFSET_VALUE)
+            | BusFrame::byte_at(frame, BusFrame::OFFSET_VALUE + 1) << 8);
+    }
+}
+
+QString describe_frame(const QByteArray &block)
+{
+    if (block.size() != BusFrame::SIZE || BusFrame::byte_at(block, 0) != BusFrame::MARKER)
+        return QStringLiteral("not a frame");
+
+    const std::uint8_t prim = BusFrame::byte_at(block, BusFrame::OFFSET_PRIM);
+    const int slot = BusFrame::phyid_index(BusFrame::byte_at(block, BusFrame::OFFSET_PHYID));
+    QString text = QStringLiteral("%1 slot %2").arg(prim_name(prim)).arg(slot);
+    if (prim != BusFrame::PRIM_IDLE) {
+        text += QStringLiteral(" app %1").arg(BusFrame::app_id(block));
+        const std::uint8_t item = frame_item(block);
+        if (prim == BusFrame::PRIM_READ)
+            text += QLatin1Char(' ') + item_text(item);
+        else if (prim == BusFrame::PRIM_WRITE && item == SAVE_FILE)
+            text += QLatin1Char(' ') + item_text(item);
+        else if (prim == BusFrame::PRIM_WRITE || prim == BusFrame::PRIM_RESPONSE)
+            text += QStringLiteral(" %1 = %2").arg(item_text(item), frame_value_text(block));
+    }
+    if (BusFrame::crc_check(block, BusFrame::SIZE) != 0)
+        text += QStringLiteral(" (bad checksum)");
+    return text;
+}
+
+QString frame_log_line(std::int64_t time_ns, const QString &source, const QByteArray &block)
+{
+    return QStringLiteral("%1 %2 %3  %4")
+        .arg(double(time_ns) / 1e9, 12, 'f', 6)
+        .arg(source, -6)
+        .arg(QString::fromLatin1(BusFrame::to_hex(block)), -29)
+        .arg(describe_frame(block));
+}

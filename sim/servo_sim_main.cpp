@@ -1,0 +1,79 @@
+// servo-sim: virtual servos on a pseudo-terminal, for trying servo-config
+// (or any other program) without hardware.
+
+#include "link/console.h"
+#include "sim/frame_description.h"
+#include "sim/sim_controller.h"
+#include "sim/sim_options.h"
+#include "sim/stdin_lines.h"
+#include "sim/unix_signals.h"
+#include "sim/virtual_bus.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("servo-sim"));
+
+    QCommandLineParser parser;
+    add_sim_options(parser);
+    parser.process(app);
+    QString error;
+    const auto options = read_sim_options(parser, error);
+    if (!options) {
+        std::fprintf(stderr, "servo-sim: %s\n", qPrintable(error));
+        return 1;
+    }
+
+    VirtualBus bus;
+    apply_sim_options(bus, *options);
+    if (options->verbose)
+        bus.set_observer([](const HeardFrame &frame, const QList<QByteArray> &answers) {
+            console_line(frame_log_line(frame.time_ns, QStringLiteral("master"), frame.bytes));
+            for (const QByteArray &answer : answers)
+                console_line(frame_log_line(frame.time_ns, QStringLiteral("servo"), answer));
+        });
+    if (!bus.start()) {
+        std::fprintf(stderr, "servo-sim: cannot open a pseudo-terminal: %s\n",
+            qPrintable(qt_error_string(errno)));
+        return 1;
+    }
+    console_line(bus.port_path());
+
+    QStringList placed;
+    for (const SimServo &servo : options->servos)
+        placed << QStringLiteral("slot %1 app %2").arg(servo.slot).arg(servo.app_id);
+    std::fprintf(stderr, "servo-sim: %s; type help for the commands, Ctrl+C ends\n",
+        qPrintable(placed.join(QStringLiteral(", "))));
+
+    SimController controller(bus);
+    controller.set_verbose(options->verbose);
+    QObject::connect(&controller, &SimController::said, &console_line);
+    QObject::connect(&controller, &SimController::quit_requested, &app, &QCoreApplication::quit);
+
+    // Started in the background of a shell, reading the terminal would stop
+    // the program; the read fails instead and the commands end.
+    std::signal(SIGTTIN, SIG_IGN);
+    StdinLines input;
+    QObject::connect(&input, &StdinLines::line, &controller, &SimController::run);
+
+    UnixSignals caught({SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2});
+    QObject::connect(&caught, &UnixSignals::received, &app, [&](int number) {
+        if (number == SIGUSR1)
+            controller.toggle_silence();
+        else if (number == SIGUSR2)
+            controller.power_cycle_all();
+        else
+            QCoreApplication::quit();
+    });
+
+    const int code = app.exec();
+    bus.stop();
+    return code;
+}
