@@ -108,6 +108,18 @@ void SerialThread::run()
         running = false;
         return;
     }
+    // Stopped while the line settled: nothing failed.
+    if (!settle()) {
+        close_port();
+        return;
+    }
+    // An adapter that vanished while the line settled is a lost port, not
+    // one that never opened: the window has to let go of its servo.
+    if (!ser->clear(QSerialPort::Input) || port_failed()) {
+        lose_port();
+        close_port();
+        return;
+    }
     active_mask.reset();
 
     const int tick_ms = qRound((sample_time + TICK_INTERVAL) * 1000);
@@ -118,6 +130,8 @@ void SerialThread::run()
             lose_port();
             break;
         }
+        if (rx_frame.size() > input_peak.load(std::memory_order_relaxed))
+            input_peak.store(rx_frame.size(), std::memory_order_relaxed);
         take_input(rx_frame);
         if (!write_frame(next_frame())) {
             lose_port();
@@ -136,11 +150,7 @@ bool SerialThread::open_port()
     ser->setParity(QSerialPort::NoParity);
     ser->setStopBits(QSerialPort::OneStop);
     ser->setFlowControl(QSerialPort::NoFlowControl);
-    if (portname.isEmpty() || !ser->open(QIODevice::ReadWrite))
-        return false;
-    if (!settle())
-        return false;
-    return ser->clear(QSerialPort::Input) && !port_failed();
+    return !portname.isEmpty() && ser->open(QIODevice::ReadWrite);
 }
 
 // Gives the adapter and the servo time to settle after the open. Checked in

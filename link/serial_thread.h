@@ -65,6 +65,10 @@ public:
     bool is_running() const { return running.load(); }
     QString port_name() const { return portname; }
 
+    /// The most bytes one cycle's input has held since the worker started: a
+    /// line that never falls silent must not make it grow without bound.
+    int input_high_water() const { return input_peak.load(); }
+
     /// What waits in the transmit queue, oldest first.
     QList<QByteArray> queued_frames() const { return txq.snapshot(); }
 
@@ -101,6 +105,7 @@ private:
     QSerialPort *ser = nullptr;
     FrameQueue txq;
     std::atomic_bool running{true};
+    std::atomic_int input_peak{0};
     double sample_time = 0;
     std::bitset<BusFrame::SLOT_COUNT> active_mask;
     int active_counter = 0;
