@@ -32,6 +32,7 @@ void SerialThread::stop()
 {
     running = false;
     wait();
+    const std::lock_guard<std::mutex> finished(lifetime);
 }
 
 void SerialThread::queue_write(const QByteArray &frame)
@@ -101,6 +102,7 @@ void SerialThread::reset_tick_counters()
 
 void SerialThread::run()
 {
+    const std::lock_guard<std::mutex> living(lifetime);
     console_line(QStringLiteral("Opening %1 at %2 baud").arg(portname).arg(LINE_RATE));
     if (!open_port()) {
         close_port();

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <bitset>
 #include <cstdint>
+#include <mutex>
 
 class QSerialPort;
 
@@ -106,6 +107,11 @@ private:
     FrameQueue txq;
     std::atomic_bool running{true};
     std::atomic_int input_peak{0};
+    // Held by run() from start to end; stop() takes it after waiting, which
+    // orders everything the worker did before whatever the caller does next
+    // in a way race checkers can follow (QThread::wait() of an uninstrumented
+    // Qt cannot be).
+    std::mutex lifetime;
     double sample_time = 0;
     std::bitset<BusFrame::SLOT_COUNT> active_mask;
     int active_counter = 0;

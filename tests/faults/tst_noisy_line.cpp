@@ -81,7 +81,8 @@ void tst_noisy_line::requests_leave_and_window_closes_under_noise()
     // "Connect" stops the worker in the middle of the noise; its successor
     // takes over the line.
     rig.press_connect();
-    QVERIFY(worker != rig.worker());
+    QCOMPARE(rig.console().count(QStringLiteral("get servoes")), 2);
+    QVERIFY(rig.worker()->is_running());
     const int heard_before = bus.heard().size();
     QTRY_VERIFY_WITH_TIMEOUT(bus.heard().size() > heard_before + 10, WAIT_MS);
 
