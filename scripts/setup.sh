@@ -5,7 +5,9 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${SERVO_BUILD_DIR:-$ROOT/build}"
 
-PACKAGES=(cmake make g++ pkg-config qtbase5-dev libqt5serialport5-dev ${EXTRA_PACKAGES:-})
+# clang and its runtime libraries build the fuzz target (scripts/test).
+PACKAGES=(cmake make g++ pkg-config qtbase5-dev libqt5serialport5-dev clang libclang-rt-14-dev
+    ${EXTRA_PACKAGES:-})
 
 install_missing_packages() {
     local missing=()
@@ -27,4 +29,11 @@ install_missing_packages() {
 build_tree() {
     cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     cmake --build "$BUILD" -j2
+}
+
+# Like build_tree, into the folder given first (build-asan, build-tsan, ...).
+build_tree_in() {
+    local folder="$1"
+    shift
+    BUILD="$folder" build_tree "$@"
 }
