@@ -95,7 +95,8 @@ void tst_lost_adapter::window_survives_and_reconnects()
             return;
         hold_after_write = false;
         write_heard = true;
-        while (!unplugging)
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(WAIT_MS);
+        while (!unplugging && std::chrono::steady_clock::now() < give_up)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         // Let unplug() reach the bus before it looks at the line again.
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
