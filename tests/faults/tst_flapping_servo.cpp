@@ -152,9 +152,17 @@ void tst_flapping_servo::flapping_on_a_line()
         QCOMPARE(rig.enabled_servo_controls(), 0);
         bus.set_silent(servo, false);
     }
+    QTRY_COMPARE_WITH_TIMEOUT(rig.window().attached_app_id(), APP_ID, WAIT_MS);
     QTRY_COMPARE_WITH_TIMEOUT(rig.window().read_position(), 9, WAIT_MS);
     for (const HeardFrame &frame : bus.heard())
         QVERIFY(sound_frame(frame.bytes));
+    // Nothing but the read sequence went out, started afresh at each attach.
+    int range_reads = 0;
+    for (const QByteArray &request : queued_form(bus.heard())) {
+        QCOMPARE(int(BusFrame::byte_at(request, BusFrame::OFFSET_PRIM)), int(BusFrame::PRIM_READ));
+        range_reads += request == read_request(APP_ID, RANGE) ? 1 : 0;
+    }
+    QCOMPARE(range_reads, LINE_FLAPS + 1);
 }
 
 QTEST_MAIN(tst_flapping_servo)
