@@ -1,15 +1,14 @@
 #include "link/console.h"
 
-#include <QMutex>
-#include <QMutexLocker>
-
 #include <cstdio>
+#include <mutex>
 
 namespace {
 
-QMutex &console_mutex()
+// std::mutex rather than QMutex, so that race checkers see the ordering.
+std::mutex &console_mutex()
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     return mutex;
 }
 
@@ -23,7 +22,7 @@ std::function<void(const QString &)> &console_sink()
 
 void console_line(const QString &line)
 {
-    QMutexLocker lock(&console_mutex());
+    std::lock_guard<std::mutex> lock(console_mutex());
     if (console_sink()) {
         console_sink()(line);
         return;
@@ -36,6 +35,6 @@ void console_line(const QString &line)
 
 void set_console_sink(std::function<void(const QString &)> sink)
 {
-    QMutexLocker lock(&console_mutex());
+    std::lock_guard<std::mutex> lock(console_mutex());
     console_sink() = std::move(sink);
 }

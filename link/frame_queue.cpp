@@ -1,16 +1,14 @@
 #include "link/frame_queue.h"
 
-#include <QMutexLocker>
-
 void FrameQueue::push(const QByteArray &frame)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     frames.enqueue(frame);
 }
 
 std::optional<QByteArray> FrameQueue::try_pop()
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     if (frames.isEmpty())
         return std::nullopt;
     return frames.dequeue();
@@ -18,6 +16,6 @@ std::optional<QByteArray> FrameQueue::try_pop()
 
 QList<QByteArray> FrameQueue::snapshot() const
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     return frames;
 }

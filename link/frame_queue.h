@@ -2,9 +2,9 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QMutex>
 #include <QQueue>
 
+#include <mutex>
 #include <optional>
 
 /// Unbounded first-in first-out queue of frames, filled by one thread and
@@ -22,6 +22,8 @@ public:
     QList<QByteArray> snapshot() const;
 
 private:
-    mutable QMutex mutex;
+    // A plain std::mutex: race checkers see its ordering, while a QMutex of
+    // an uninstrumented Qt locks through a futex they cannot follow.
+    mutable std::mutex mutex;
     QQueue<QByteArray> frames;
 };

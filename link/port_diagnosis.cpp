@@ -7,6 +7,7 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -97,7 +98,8 @@ DeviceCheck check_device(const QString &port_name)
     check.exists = ::access(path.constData(), F_OK) == 0;
     if (!check.exists)
         return check;
-    check.accessible = ::access(path.constData(), R_OK | W_OK) == 0;
+    // Judged by the rights the open itself used: the effective ones.
+    check.accessible = ::faccessat(AT_FDCWD, path.constData(), R_OK | W_OK, AT_EACCESS) == 0;
     find_lock(device, check);
 #else
     Q_UNUSED(port_name);

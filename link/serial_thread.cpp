@@ -33,6 +33,7 @@ void SerialThread::stop()
 {
     running = false;
     wait();
+    const std::lock_guard<std::mutex> finished(lifetime);
 }
 
 void SerialThread::queue_write(const QByteArray &frame)
@@ -102,6 +103,7 @@ void SerialThread::reset_tick_counters()
 
 void SerialThread::run()
 {
+    const std::lock_guard<std::mutex> living(lifetime);
     console_line(QStringLiteral("Opening %1 at %2 baud").arg(portname).arg(LINE_RATE));
     if (!open_port()) {
         const QSerialPort::SerialPortError error = ser->error();
@@ -115,6 +117,18 @@ void SerialThread::run()
         running = false;
         return;
     }
+    // Stopped while the line settled: nothing failed.
+    if (!settle()) {
+        close_port();
+        return;
+    }
+    // An adapter that vanished while the line settled is a lost port, not
+    // one that never opened: the window has to let go of its servo.
+    if (!ser->clear(QSerialPort::Input) || port_failed()) {
+        lose_port();
+        close_port();
+        return;
+    }
     active_mask.reset();
 
     const int tick_ms = qRound((sample_time + TICK_INTERVAL) * 1000);
@@ -125,6 +139,8 @@ void SerialThread::run()
             lose_port();
             break;
         }
+        if (rx_frame.size() > input_peak.load(std::memory_order_relaxed))
+            input_peak.store(rx_frame.size(), std::memory_order_relaxed);
         take_input(rx_frame);
         if (!write_frame(next_frame())) {
             lose_port();
@@ -143,11 +159,7 @@ bool SerialThread::open_port()
     ser->setParity(QSerialPort::NoParity);
     ser->setStopBits(QSerialPort::OneStop);
     ser->setFlowControl(QSerialPort::NoFlowControl);
-    if (portname.isEmpty() || !ser->open(QIODevice::ReadWrite))
-        return false;
-    if (!settle())
-        return false;
-    return ser->clear(QSerialPort::Input) && !port_failed();
+    return !portname.isEmpty() && ser->open(QIODevice::ReadWrite);
 }
 
 // Gives the adapter and the servo time to settle after the open. Checked in

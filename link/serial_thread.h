@@ -11,6 +11,7 @@
 #include <atomic>
 #include <bitset>
 #include <cstdint>
+#include <mutex>
 
 class QSerialPort;
 
@@ -65,6 +66,10 @@ public:
     bool is_running() const { return running.load(); }
     QString port_name() const { return portname; }
 
+    /// The most bytes one cycle's input has held since the worker started: a
+    /// line that never falls silent must not make it grow without bound.
+    int input_high_water() const { return input_peak.load(); }
+
     /// What waits in the transmit queue, oldest first.
     QList<QByteArray> queued_frames() const { return txq.snapshot(); }
 
@@ -101,6 +106,12 @@ private:
     QSerialPort *ser = nullptr;
     FrameQueue txq;
     std::atomic_bool running{true};
+    std::atomic_int input_peak{0};
+    // Held by run() from start to end; stop() takes it after waiting, which
+    // orders everything the worker did before whatever the caller does next
+    // in a way race checkers can follow (QThread::wait() of an uninstrumented
+    // Qt cannot be).
+    std::mutex lifetime;
     double sample_time = 0;
     std::bitset<BusFrame::SLOT_COUNT> active_mask;
     int active_counter = 0;

@@ -5,8 +5,10 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${SERVO_BUILD_DIR:-$ROOT/build}"
 
-# dpkg-dev names the .deb's library packages; desktop-file-utils checks its launcher.
+# dpkg-dev names the .deb's library packages; desktop-file-utils checks its
+# launcher; clang and its runtime libraries build the fuzz target.
 PACKAGES=(cmake make g++ pkg-config qtbase5-dev libqt5serialport5-dev dpkg-dev desktop-file-utils
+    clang libclang-rt-14-dev
     ${EXTRA_PACKAGES:-})
 
 install_missing_packages() {
@@ -29,4 +31,11 @@ install_missing_packages() {
 build_tree() {
     cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     cmake --build "$BUILD" -j2
+}
+
+# Like build_tree, into the folder given first (build-asan, build-tsan, ...).
+build_tree_in() {
+    local folder="$1"
+    shift
+    BUILD="$folder" build_tree "$@"
 }

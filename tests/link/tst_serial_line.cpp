@@ -2,15 +2,17 @@
 // its master end.
 
 #include "link/bus_frame.h"
-#include "link/console.h"
 #include "link/serial_thread.h"
+#include "sim/console_capture.h"
 #include "sim/virtual_bus.h"
+#include "sim/worker_signals.h"
 
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -46,19 +48,18 @@ private slots:
     void lost_port_ends_worker_and_reconnect_works();
 
 private:
-    QStringList lines;
+    std::unique_ptr<ConsoleCapture> console;
 };
 
 void tst_serial_line::init()
 {
     SerialThread::reset_tick_counters();
-    lines.clear();
-    set_console_sink([this](const QString &line) { lines << line; });
+    console = std::make_unique<ConsoleCapture>();
 }
 
 void tst_serial_line::cleanup()
 {
-    set_console_sink({});
+    console.reset();
 }
 
 void tst_serial_line::polls_every_slot_with_valid_frames()
@@ -82,7 +83,8 @@ void tst_serial_line::polls_every_slot_with_valid_frames()
     // second frame and the silent slots take their turns in between.
     const QList<int> expected{0, 1, 2, 3, 3, 4, 3, 5, 3, 6, 3, 7};
     QCOMPARE(polled_slots(heard).mid(0, expected.size()), expected);
-    QCOMPARE(lines.value(0), QStringLiteral("Opening %1 at 460800 baud").arg(bus.port_path()));
+    QCOMPARE(console->lines().value(0),
+        QStringLiteral("Opening %1 at 460800 baud").arg(bus.port_path()));
 }
 
 void tst_serial_line::sends_queued_requests_in_order_one_per_cycle()
@@ -122,7 +124,8 @@ void tst_serial_line::passes_reply_behind_echo()
     QVERIFY(bus.start());
 
     SerialThread worker(nullptr, bus.port_path());
-    QSignalSpy packets(&worker, &SerialThread::rx_packet);
+    WorkerSignals heard(&worker);
+    QSignalSpy packets(&heard, &WorkerSignals::rx_packet);
     QVERIFY(packets.isValid());
     worker.start();
     QTRY_VERIFY_WITH_TIMEOUT(packets.size() >= 2, SETTLE_AND_CYCLES_MS);
@@ -144,8 +147,9 @@ void tst_serial_line::silent_servo_raises_one_timeout()
     QVERIFY(bus.start());
 
     SerialThread worker(nullptr, bus.port_path());
-    QSignalSpy packets(&worker, &SerialThread::rx_packet);
-    QSignalSpy timeouts(&worker, &SerialThread::rx_timeout);
+    WorkerSignals heard(&worker);
+    QSignalSpy packets(&heard, &WorkerSignals::rx_packet);
+    QSignalSpy timeouts(&heard, &WorkerSignals::rx_timeout);
     worker.start();
     QTRY_VERIFY_WITH_TIMEOUT(packets.size() >= 3, SETTLE_AND_CYCLES_MS);
     QCOMPARE(timeouts.size(), 0);
@@ -184,15 +188,16 @@ void tst_serial_line::stop_closes_the_port()
 void tst_serial_line::unopenable_port_reports_and_finishes()
 {
     for (const QString &name : {QStringLiteral("/dev/no-such-servo-port"), QString()}) {
-        lines.clear();
+        console->clear();
         SerialThread worker(nullptr, name);
-        QSignalSpy finished(&worker, &QThread::finished);
+        WorkerSignals heard(&worker);
+        QSignalSpy finished(&heard, &WorkerSignals::finished);
         worker.start();
         QVERIFY(finished.wait(SETTLE_AND_CYCLES_MS));
         QVERIFY(!worker.is_running());
         worker.stop();
-        QCOMPARE(lines.value(0), QStringLiteral("Opening %1 at 460800 baud").arg(name));
-        QCOMPARE(lines.value(1), QStringLiteral("Can't open port"));
+        QCOMPARE(console->lines().value(0), QStringLiteral("Opening %1 at 460800 baud").arg(name));
+        QCOMPARE(console->lines().value(1), QStringLiteral("Can't open port"));
     }
 }
 
@@ -232,8 +237,9 @@ void tst_serial_line::lost_port_ends_worker_and_reconnect_works()
     const QString first_path = bus.port_path();
 
     SerialThread worker(nullptr, first_path);
-    QSignalSpy lost(&worker, &SerialThread::port_lost);
-    QSignalSpy finished(&worker, &QThread::finished);
+    WorkerSignals heard(&worker);
+    QSignalSpy lost(&heard, &WorkerSignals::port_lost);
+    QSignalSpy finished(&heard, &WorkerSignals::finished);
     worker.start();
     QTRY_VERIFY_WITH_TIMEOUT(bus.heard().size() >= 3, SETTLE_AND_CYCLES_MS);
 
@@ -241,13 +247,14 @@ void tst_serial_line::lost_port_ends_worker_and_reconnect_works()
     QVERIFY(finished.wait(SETTLE_AND_CYCLES_MS));
     QCOMPARE(lost.size(), 1);
     QVERIFY(!worker.is_running());
-    QVERIFY(lines.last().startsWith(QStringLiteral("Lost port %1: ").arg(first_path)));
+    QVERIFY(console->lines().last().startsWith(QStringLiteral("Lost port %1: ").arg(first_path)));
     worker.stop();
 
     // The adapter comes back.
     QVERIFY(bus.start());
     SerialThread second(nullptr, bus.port_path());
-    QSignalSpy packets(&second, &SerialThread::rx_packet);
+    WorkerSignals second_heard(&second);
+    QSignalSpy packets(&second_heard, &WorkerSignals::rx_packet);
     second.start();
     QTRY_VERIFY_WITH_TIMEOUT(packets.size() >= 1, SETTLE_AND_CYCLES_MS);
     second.stop();

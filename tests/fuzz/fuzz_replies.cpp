@@ -1,0 +1,240 @@
+// libFuzzer target: arbitrary bytes on the line, through the link worker's
+// input handling and on into the window's reply handling, and arbitrary text
+// through the number entry and the fields that use it.
+//
+// One input is both:
+// - a series of cycles, each a length byte and that many bytes of input,
+//   handed to SerialThread::take_input() of a fresh link worker whose
+//   rx_packet and rx_timeout are connected directly to the window's slots;
+//   after each cycle the link picks its next frame (its polling decides the
+//   timeouts), and every request the window queued meanwhile is taken from
+//   the window's own worker, addressed as the worker would, and must be a
+//   sound frame the window could have asked for;
+// - a text (as Latin-1 and as UTF-16) for parse_number() and for the fields
+//   edit_p1 and edit_left, whose writes must carry the parsed number.
+//
+// Building a window per input would cost most of the time, so one window
+// lives for the whole run and is brought back to "no servo" before each input.
+// Anything wrong aborts, which libFuzzer reports with the input.
+
+#include "app/port_names.h"
+#include "app/servo_window.h"
+#include "config/number_entry.h"
+#include "config/parameter_items.h"
+#include "link/bus_frame.h"
+#include "link/console.h"
+#include "link/serial_thread.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Cycles without input at the end, so that a servo that answered and fell
+// silent reaches its timeout.
+constexpr int SILENT_CYCLES = 12;
+
+void require(bool condition, const char *what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "fuzz_replies: %s\n", what);
+        std::abort();
+    }
+}
+
+void quiet(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        std::abort();
+    }
+}
+
+bool sound(const QByteArray &frame)
+{
+    const std::uint8_t phyid = BusFrame::byte_at(frame, BusFrame::OFFSET_PHYID);
+    return BusFrame::is_valid(frame) && BusFrame::get_phyid(BusFrame::phyid_index(phyid)) == phyid;
+}
+
+// A frame the window could have queued, as the worker sends it: an idle
+// frame, a read of an item of the read sequence, or a write of the motor
+// direction (its toggle follows a response) or of a save.
+void check_sent(const QByteArray &frame, bool field_writes)
+{
+    require(sound(frame), "a frame sent is damaged");
+    const std::uint8_t prim = BusFrame::byte_at(frame, BusFrame::OFFSET_PRIM);
+    const std::uint8_t item = frame_item(frame);
+    switch (prim) {
+    case BusFrame::PRIM_IDLE:
+        require(frame.mid(BusFrame::OFFSET_PRIM, 7) == QByteArray(7, '\0'), "idle frame not idle");
+        break;
+    case BusFrame::PRIM_READ: {
+        bool known = false;
+        for (std::uint8_t read : servo_param_prims)
+            known = known || read == item;
+        require(known, "read of an item outside the read sequence");
+        require(frame.mid(BusFrame::OFFSET_VALUE, 3) == QByteArray(3, '\0'), "read with a value");
+        break;
+    }
+    case BusFrame::PRIM_WRITE:
+        require(item == MOTOR_POLARITY || item == SAVE_FILE
+                || (field_writes && (item == P1 || item == LEFT_POINT_OFFSET)),
+            "write of an unexpected item");
+        require(BusFrame::byte_at(frame, BusFrame::OFFSET_VALUE + 2) == 0, "write with byte 8 set");
+        break;
+    default:
+        require(false, "frame of an unknown type sent");
+    }
+}
+
+// The grammar, checked against Qt's own conversion where that can judge.
+void check_number(const QString &text)
+{
+    const std::optional<std::uint64_t> number = parse_number(text);
+    const QString trimmed = text.trimmed();
+    const int digits_from
+        = trimmed.startsWith(QLatin1Char('+')) || trimmed.startsWith(QLatin1Char('-')) ? 1 : 0;
+    bool all_digits = trimmed.size() > digits_from;
+    for (int i = digits_from; i < trimmed.size(); ++i)
+        all_digits
+            = all_digits && trimmed.at(i) >= QLatin1Char('0') && trimmed.at(i) <= QLatin1Char('9');
+    require(number.has_value() == all_digits, "number accepted or refused against the grammar");
+    if (!number || trimmed.size() - digits_from > 18)
+        return;
+    bool converted = false;
+    const qlonglong expected = trimmed.toLongLong(&converted, 10);
+    require(converted, "Qt cannot read a number the entry accepted");
+    require(*number == static_cast<std::uint64_t>(expected), "number read wrongly");
+}
+
+servoWindow *window = nullptr;
+
+// Takes every request the window has queued, checking each as it would leave.
+void send_queued(bool field_writes)
+{
+    SerialThread *worker = window->worker();
+    while (!worker->queued_frames().isEmpty())
+        check_sent(worker->next_frame(), field_writes);
+}
+
+// No servo, the read sequence at its start, the toggle unchecked, the fields
+// empty: as a new window stands, but with its servo controls disabled.
+void reset_window()
+{
+    SerialThread link(nullptr, QString());
+    QObject::connect(&link, &SerialThread::rx_packet, window, &servoWindow::serial_receive,
+        Qt::DirectConnection);
+    // Two servos in turn: whichever the window holds, the second attaches
+    // afresh and puts the read sequence back to its start.
+    QByteArray input = BusFrame::idle_frame();
+    for (std::uint16_t app_id : {0xFFFE, 0xFFFF}) {
+        QByteArray attach = BusFrame::make(BusFrame::PRIM_DATA, app_id);
+        BusFrame::address(attach, 0);
+        input += attach;
+    }
+    link.take_input(input);
+    window->servo_timeout();
+    window->findChild<QPushButton *>(QStringLiteral("button_motor_dir"))->setChecked(false);
+    for (QLineEdit *field : window->findChildren<QLineEdit *>())
+        field->clear();
+    send_queued(false);
+    require(window->attached_app_id() == 0 && window->read_position() == 0, "window not reset");
+}
+
+// What the window queues when a field's editing finishes with this text.
+void check_field(const char *name, std::uint8_t item, const QString &text)
+{
+    SerialThread *worker = window->worker();
+    auto *field = window->findChild<QLineEdit *>(QLatin1String(name));
+    // Only a field the user can type into finishes an edit.
+    field->setEnabled(true);
+    field->setText(text);
+    emit field->editingFinished();
+    const QList<QByteArray> queued = worker->queued_frames();
+    const std::optional<std::uint64_t> number = parse_number(text);
+    if (!number) {
+        require(queued.isEmpty(), "a field that holds no number sent something");
+        return;
+    }
+    require(queued.size() == 2, "a field's number did not give a write and a save");
+    require(BusFrame::byte_at(queued[0], BusFrame::OFFSET_PRIM) == BusFrame::PRIM_WRITE
+            && frame_item(queued[0]) == item,
+        "a field wrote the wrong item");
+    require(value_unsigned_byte(queued[0]) == int(*number & 0xFF), "low byte of a number lost");
+    const int high = item == LEFT_POINT_OFFSET ? int((*number >> 8) & 0xFF) : 0;
+    require(BusFrame::byte_at(queued[0], BusFrame::OFFSET_VALUE + 1) == high,
+        "high byte of a number wrong");
+    require(queued[1] == save_request(window->attached_app_id()), "a write without its save");
+    send_queued(true);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quiet);
+    set_console_sink([](const QString &) {});
+    static int argc = 1;
+    static char name[] = "fuzz_replies";
+    static char *argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    // No port at all: "Connect" gives the window a worker whose open fails;
+    // its queue then collects what the window asks to send.
+    port_names.clear();
+    window = new servoWindow;
+    window->get_servoes();
+    window->worker()->stop();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
+{
+    const QByteArray input(reinterpret_cast<const char *>(data), int(size));
+
+    reset_window();
+    SerialThread::reset_tick_counters();
+    SerialThread link(nullptr, QString());
+    QObject::connect(&link, &SerialThread::rx_packet, window, &servoWindow::serial_receive,
+        Qt::DirectConnection);
+    QObject::connect(&link, &SerialThread::rx_timeout, window, &servoWindow::servo_timeout,
+        Qt::DirectConnection);
+    QObject::connect(&link, &SerialThread::rx_packet, [](const QByteArray &frame) {
+        require(BusFrame::is_valid(frame), "a damaged frame passed on");
+        require(BusFrame::byte_at(frame, BusFrame::OFFSET_PRIM) != BusFrame::PRIM_IDLE,
+            "an idle frame passed on");
+    });
+
+    int at = 0;
+    int cycles = 0;
+    while (at < input.size() || cycles < SILENT_CYCLES) {
+        QByteArray cycle;
+        if (at < input.size()) {
+            const int length = std::uint8_t(input[at++]);
+            cycle = input.mid(at, length);
+            at += cycle.size();
+        } else {
+            ++cycles;
+        }
+        link.take_input(cycle);
+        require(window->read_position() >= 0 && window->read_position() <= 9,
+            "read sequence out of range");
+        check_sent(link.next_frame(), false);
+        send_queued(false);
+    }
+
+    const QString latin = QString::fromLatin1(input);
+    const QString utf16 = QString::fromUtf16(
+        reinterpret_cast<const char16_t *>(input.constData()), input.size() / 2);
+    for (const QString &text : {latin, utf16}) {
+        check_number(text);
+        check_field("edit_p1", P1, text);
+        check_field("edit_left", LEFT_POINT_OFFSET, text);
+    }
+    return 0;
+}
