@@ -8,12 +8,15 @@
 #include "link/bus_frame.h"
 #include "link/console.h"
 #include "link/serial_thread.h"
+#include "sim/console_capture.h"
 
 #include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -115,19 +118,18 @@ private slots:
     void keyboard_reaches_every_action();
 
 private:
-    QStringList lines;
+    std::unique_ptr<ConsoleCapture> console;
 };
 
 void tst_control_descriptions::init()
 {
     port_names = QStringList{"/dev/no-such-port", "/dev/no-such-port-2"};
-    lines.clear();
-    set_console_sink([this](const QString &line) { lines << line; });
+    console = std::make_unique<ConsoleCapture>();
 }
 
 void tst_control_descriptions::cleanup()
 {
-    set_console_sink({});
+    console.reset();
 }
 
 void tst_control_descriptions::every_control_is_named_data()

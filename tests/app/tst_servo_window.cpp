@@ -4,6 +4,8 @@
 #include "app/servo_window.h"
 #include "link/console.h"
 #include "link/serial_thread.h"
+#include "sim/console_capture.h"
+#include "sim/port_link.h"
 #include "sim/virtual_bus.h"
 
 #include <QComboBox>
@@ -66,21 +68,20 @@ private:
     void press_connect() { QTest::mouseClick(control("button_connect"), Qt::LeftButton); }
 
     std::unique_ptr<servoWindow> window;
-    QStringList lines;
+    std::unique_ptr<ConsoleCapture> console;
 };
 
 void tst_servo_window::init()
 {
     SerialThread::reset_tick_counters();
-    lines.clear();
-    set_console_sink([this](const QString &line) { lines << line; });
+    console = std::make_unique<ConsoleCapture>();
     port_names = QStringList{"/dev/no-such-port-a", "/dev/no-such-port-b"};
 }
 
 void tst_servo_window::cleanup()
 {
     window.reset();
-    set_console_sink({});
+    console.reset();
 }
 
 void tst_servo_window::grid_and_starting_states_data()
@@ -199,10 +200,10 @@ void tst_servo_window::connect_starts_a_worker_on_the_chosen_port()
     QVERIFY(window->worker());
     QCOMPARE(window->worker()->port_name(), QStringLiteral("/dev/no-such-port-b"));
     QTRY_VERIFY_WITH_TIMEOUT(window->worker()->isFinished(), LINE_TIMEOUT_MS);
-    QCOMPARE(lines.mid(0, 3),
+    QCOMPARE(console->lines().mid(0, 3),
         QStringList(
             {"get servoes", "Opening /dev/no-such-port-b at 460800 baud", "Can't open port"}));
-    QVERIFY(lines.value(3).startsWith("No such port"));
+    QVERIFY(console->lines().value(3).startsWith("No such port"));
     // The caption never goes back, and the servo controls keep their states.
     QCOMPARE(
         window->findChild<QPushButton *>("button_connect")->text(), QStringLiteral("connected"));
@@ -226,8 +227,8 @@ void tst_servo_window::connect_again_replaces_the_worker_on_the_same_line()
     QVERIFY(window->worker());
     const int heard = bus.heard().size();
     QTRY_VERIFY_WITH_TIMEOUT(bus.heard().size() >= heard + 2, LINE_TIMEOUT_MS);
-    QCOMPARE(lines.count("get servoes"), 2);
-    QVERIFY(!lines.contains("Can't open port"));
+    QCOMPARE(console->lines().count("get servoes"), 2);
+    QVERIFY(!console->lines().contains("Can't open port"));
 }
 
 void tst_servo_window::close_stops_the_worker()
@@ -242,8 +243,8 @@ void tst_servo_window::close_stops_the_worker()
     QPointer<SerialThread> worker = window->worker();
     QVERIFY(window->close());
     QVERIFY(worker->isFinished());
-    QVERIFY(lines.contains("Thank you"));
-    QVERIFY(!lines.contains("Can't open port"));
+    QVERIFY(console->lines().contains("Thank you"));
+    QVERIFY(!console->lines().contains("Can't open port"));
     QCOMPARE(bus.heard().size(), 0);
 }
 
@@ -251,19 +252,19 @@ void tst_servo_window::close_without_connecting()
 {
     window = std::make_unique<servoWindow>();
     QVERIFY(window->close());
-    QCOMPARE(lines, QStringList{"Thank you"});
+    QCOMPARE(console->lines(), QStringList{"Thank you"});
 }
 
 void tst_servo_window::lost_port_disables_the_servo_and_reconnect_works()
 {
     // The port list names a link that follows the adapter, as /dev/ttyUSB0
     // comes back under the same name when it is plugged in again.
-    QTemporaryDir folder;
-    const QString port = folder.filePath("ttyVIRTUAL0");
+    PortLink link;
+    const QString port = link.path();
     VirtualBus bus;
     bus.add_servo(3, 0x0102);
     QVERIFY(bus.start());
-    QVERIFY(QFile::link(bus.port_path(), port));
+    QVERIFY(link.follow(bus.port_path()));
     port_names = QStringList{port};
     window = std::make_unique<servoWindow>();
 
@@ -276,11 +277,10 @@ void tst_servo_window::lost_port_disables_the_servo_and_reconnect_works()
     for (const QString &name : servo_controls)
         QVERIFY2(!control(name)->isEnabled(), qPrintable(name));
     QTRY_VERIFY_WITH_TIMEOUT(window->worker()->isFinished(), LINE_TIMEOUT_MS);
-    QVERIFY(lines.last().startsWith(QStringLiteral("Lost port %1: ").arg(port)));
+    QVERIFY(console->lines().last().startsWith(QStringLiteral("Lost port %1: ").arg(port)));
 
     QVERIFY(bus.start());
-    QVERIFY(QFile::remove(port));
-    QVERIFY(QFile::link(bus.port_path(), port));
+    QVERIFY(link.follow(bus.port_path()));
     press_connect();
     QTRY_COMPARE_WITH_TIMEOUT(window->attached_app_id(), std::uint16_t(0x0102), LINE_TIMEOUT_MS);
     QTRY_VERIFY_WITH_TIMEOUT(control("button_left")->isEnabled(), LINE_TIMEOUT_MS);

@@ -5,11 +5,15 @@
 #include "link/console.h"
 #include "link/port_diagnosis.h"
 #include "link/serial_thread.h"
+#include "sim/console_capture.h"
 #include "sim/pty_line.h"
+#include "sim/worker_signals.h"
 
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <memory>
 
 #include <grp.h>
 #include <sys/stat.h>
@@ -79,18 +83,17 @@ private slots:
     void port_without_rights_is_permission_denied();
 
 private:
-    QStringList lines;
+    std::unique_ptr<ConsoleCapture> console;
 };
 
 void tst_port_diagnosis::init()
 {
-    lines.clear();
-    set_console_sink([this](const QString &line) { lines << line; });
+    console = std::make_unique<ConsoleCapture>();
 }
 
 void tst_port_diagnosis::cleanup()
 {
-    set_console_sink({});
+    console.reset();
 }
 
 void tst_port_diagnosis::classifies_open_failures_data()
@@ -215,15 +218,16 @@ void tst_port_diagnosis::worker_explains_failed_open()
         QVERIFY2(holder.open(QIODevice::ReadWrite), qPrintable(holder.errorString()));
 
     SerialThread worker(nullptr, port);
-    QSignalSpy finished(&worker, &QThread::finished);
+    WorkerSignals heard(&worker);
+    QSignalSpy finished(&heard, &WorkerSignals::finished);
     QVERIFY(finished.isValid());
     worker.start();
     QVERIFY(finished.wait(FINISH_MS));
     worker.stop();
 
-    QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines.at(1), QStringLiteral("Can't open port"));
-    QVERIFY2(lines.at(2).startsWith(reason), qPrintable(lines.at(2)));
+    QCOMPARE(console->lines().size(), 3);
+    QCOMPARE(console->lines().at(1), QStringLiteral("Can't open port"));
+    QVERIFY2(console->lines().at(2).startsWith(reason), qPrintable(console->lines().at(2)));
 }
 
 void tst_port_diagnosis::port_without_rights_is_permission_denied()

@@ -5,6 +5,7 @@
 #include "link/bus_frame.h"
 #include "link/console.h"
 #include "link/serial_thread.h"
+#include "sim/worker_signals.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -90,8 +91,9 @@ void tst_servo_sim::is_a_peer_that_falls_silent_and_comes_back()
     QVERIFY2(QFileInfo(path).exists(), qPrintable(path));
 
     SerialThread worker(nullptr, path);
-    QSignalSpy packets(&worker, &SerialThread::rx_packet);
-    QSignalSpy timeouts(&worker, &SerialThread::rx_timeout);
+    WorkerSignals heard(&worker);
+    QSignalSpy packets(&heard, &WorkerSignals::rx_packet);
+    QSignalSpy timeouts(&heard, &WorkerSignals::rx_timeout);
     QVERIFY(packets.isValid());
     QVERIFY(timeouts.isValid());
     worker.start();
@@ -148,8 +150,9 @@ void tst_servo_sim::ends_cleanly_and_closes_the_line()
     const QString path = start_sim(sim, {"--servos", "2"});
     QVERIFY2(QFileInfo(path).exists(), qPrintable(path));
     SerialThread worker(nullptr, path);
-    QSignalSpy packets(&worker, &SerialThread::rx_packet);
-    QSignalSpy lost(&worker, &SerialThread::port_lost);
+    WorkerSignals heard(&worker);
+    QSignalSpy packets(&heard, &WorkerSignals::rx_packet);
+    QSignalSpy lost(&heard, &WorkerSignals::port_lost);
     QVERIFY(lost.isValid());
     worker.start();
     QTRY_VERIFY_WITH_TIMEOUT(packets.size() >= 2, WAIT_MS);
@@ -207,7 +210,8 @@ void tst_servo_sim::without_echo_the_tool_sees_no_answer()
     QProcess sim;
     const QString path = start_sim(sim, {"--servo", "0", "--no-echo", "--verbose"});
     SerialThread worker(nullptr, path);
-    QSignalSpy packets(&worker, &SerialThread::rx_packet);
+    WorkerSignals heard(&worker);
+    QSignalSpy packets(&heard, &WorkerSignals::rx_packet);
     worker.start();
 
     // The servo answers, but each answer comes first in its cycle, where the
