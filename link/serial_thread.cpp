@@ -172,14 +172,20 @@ bool SerialThread::read_input(QByteArray &rx_frame)
 
 bool SerialThread::read_window(QByteArray &rx_frame)
 {
-    const QDeadlineTimer deadline(READ_WINDOW_MS);
-    do {
+    const QDeadlineTimer deadline(READ_WINDOW_MS, Qt::PreciseTimer);
+    for (;;) {
+        // Waits come in whole milliseconds. Rounded to the nearest, the window
+        // ends within half a millisecond of its length; rounded up, a line that
+        // keeps delivering would stretch every window by up to a millisecond.
+        const qint64 wait_ms = (deadline.remainingTimeNSecs() + 500000) / 1000000;
+        if (wait_ms <= 0)
+            break;
         ser->clearError();
-        if (ser->waitForReadyRead(static_cast<int>(deadline.remainingTime())))
+        if (ser->waitForReadyRead(static_cast<int>(wait_ms)))
             rx_frame += ser->readAll();
         else if (port_failed())
             return false;
-    } while (!deadline.hasExpired());
+    }
     rx_frame += ser->readAll();
     return true;
 }
