@@ -3,6 +3,7 @@
 //
 //   servo-bench            full run, a few minutes
 //   servo-bench --quick    short smoke run
+//   servo-bench --only noise   one group of figures
 //   servo-bench --soak 600 ten minutes at 32 servos, memory and CPU over time
 
 #include "bench/bench_session.h"
@@ -118,111 +119,124 @@ void add_connect_row(Report &report, int slot, const std::vector<double> &times)
         && summary.p99 <= bound.ms * (1 + CONNECT_TOLERANCE);
 }
 
-int run_benchmark(const Plan &plan, const QString &program, const QString &probe, bool quick)
+/// One run of the benchmark: what to measure, where the program is, and the table.
+struct Run
 {
+    const Plan &plan;
+    QString program;
+    QString probe;
     Report report;
-    const QString load_before = load_average();
-    const double echo_cycle = Nominal::cycle_ms(true);
+};
 
+void measure_cycles(Run &run)
+{
+    Report &report = run.report;
     progress("cycle period, line silent");
-    const PollingRun silent = measure_polling({{}, false, false, plan.silent_seconds});
+    const PollingRun silent = measure_polling({{}, false, false, run.plan.silent_seconds});
     add_cycle_row(report, QStringLiteral("Cycle period, line silent (no echo, no servo)"), silent,
         Nominal::cycle_ms(false));
 
     progress("cycle period, own echo only");
-    const PollingRun echo = measure_polling({{}, true, false, plan.echo_seconds});
-    add_cycle_row(report, QStringLiteral("Cycle period, own echo only"), echo, echo_cycle);
+    const PollingRun echo = measure_polling({{}, true, false, run.plan.echo_seconds});
+    add_cycle_row(
+        report, QStringLiteral("Cycle period, own echo only"), echo, Nominal::cycle_ms(true));
 
     progress("cycle period and CPU, one servo");
     const PollingRun one
-        = measure_polling({{{NEAR_SLOT, APP_ID}}, true, false, plan.one_servo_seconds});
+        = measure_polling({{{NEAR_SLOT, APP_ID}}, true, false, run.plan.one_servo_seconds});
     add_cycle_row(report,
         QStringLiteral("Cycle period, 1 servo attached (answers every 2nd cycle)"), one,
-        echo_cycle);
-    {
-        const Summary jitter = summarize(deviations_from_median(one.periods_ms));
-        ReportRow &row = report.add(
-            QStringLiteral("Jitter, 1 servo: \\|period − median\\|"), QStringLiteral("ms"), jitter);
-        row.nominal = QStringLiteral("0");
-        row.goal = QStringLiteral("p99 ≤ %1").arg(number(CYCLE_P99_TOLERANCE_MS, 1));
-        row.met = one.ok && jitter.p99 <= CYCLE_P99_TOLERANCE_MS;
-    }
+        Nominal::cycle_ms(true));
+    const Summary jitter = summarize(deviations_from_median(one.periods_ms));
+    ReportRow &row = report.add(
+        QStringLiteral("Jitter, 1 servo: \\|period − median\\|"), QStringLiteral("ms"), jitter);
+    row.nominal = QStringLiteral("0");
+    row.goal = QStringLiteral("p99 ≤ %1").arg(number(CYCLE_P99_TOLERANCE_MS, 1));
+    row.met = one.ok && jitter.p99 <= CYCLE_P99_TOLERANCE_MS;
     add_cpu_rows(report, QStringLiteral("1 servo"), one, true);
     report
         .add(QStringLiteral("CPU, whole bench process incl. virtual bus, 1 servo"),
             QStringLiteral("% of a core"), summarize(one.process_cpu), 2)
         .nominal
         = QStringLiteral("mean %1").arg(number(one.process_cpu_mean, 2));
+}
 
+void measure_connects(Run &run)
+{
     progress("\"Connect\" to nine values shown");
-    add_connect_row(report, NEAR_SLOT, measure_connect(NEAR_SLOT, plan.connect_runs));
-    add_connect_row(report, FAR_SLOT, measure_connect(FAR_SLOT, plan.connect_far_runs));
+    add_connect_row(run.report, NEAR_SLOT, measure_connect(NEAR_SLOT, run.plan.connect_runs));
+    add_connect_row(run.report, FAR_SLOT, measure_connect(FAR_SLOT, run.plan.connect_far_runs));
+}
 
+void measure_edit_latency(Run &run)
+{
     progress("Return in a field to the servo");
-    const EditRun edits = measure_edits(plan.edits);
-    {
-        ReportRow &write
-            = report.add(QStringLiteral("Return in P1 to the write reaching the servo"),
-                QStringLiteral("ms"), summarize(edits.write_ms));
-        write.nominal = QStringLiteral("next cycle, ≤ %1").arg(number(echo_cycle, 0));
-        write.goal = QStringLiteral("next cycle every time: %1 of %2")
-                         .arg(edits.write_next_cycle)
-                         .arg(edits.trials);
-        write.met
-            = edits.trials > 0 && edits.write_next_cycle == edits.trials && edits.servo_holds_last;
-        ReportRow &save = report.add(QStringLiteral("Return in P1 to the save reaching the servo"),
-            QStringLiteral("ms"), summarize(edits.save_ms));
-        save.nominal = QStringLiteral("the cycle after, ≤ %1").arg(number(2 * echo_cycle, 0));
-        save.goal = QStringLiteral("cycle after the write: %1 of %2")
-                        .arg(edits.save_cycle_after)
-                        .arg(edits.trials);
-        save.met = edits.trials > 0 && edits.save_cycle_after == edits.trials;
-    }
+    const EditRun edits = measure_edits(run.plan.edits);
+    const double cycle = Nominal::cycle_ms(true);
+    ReportRow &write
+        = run.report.add(QStringLiteral("Return in P1 to the write reaching the servo"),
+            QStringLiteral("ms"), summarize(edits.write_ms));
+    write.nominal = QStringLiteral("next cycle, ≤ %1").arg(number(cycle, 0));
+    write.goal = QStringLiteral("next cycle every time: %1 of %2")
+                     .arg(edits.write_next_cycle)
+                     .arg(edits.trials);
+    write.met
+        = edits.trials > 0 && edits.write_next_cycle == edits.trials && edits.servo_holds_last;
+    ReportRow &save = run.report.add(QStringLiteral("Return in P1 to the save reaching the servo"),
+        QStringLiteral("ms"), summarize(edits.save_ms));
+    save.nominal = QStringLiteral("the cycle after, ≤ %1").arg(number(2 * cycle, 0));
+    save.goal = QStringLiteral("cycle after the write: %1 of %2")
+                    .arg(edits.save_cycle_after)
+                    .arg(edits.trials);
+    save.met = edits.trials > 0 && edits.save_cycle_after == edits.trials;
+}
 
+void measure_scale(Run &run)
+{
     progress("scale: 2 and 32 servos");
+    const double cycle = Nominal::cycle_ms(true);
     const PollingRun two = measure_polling(
-        {{{NEAR_SLOT, APP_ID}, {17, APP_ID + 1}}, true, false, plan.two_servo_seconds});
-    add_cycle_row(report, QStringLiteral("Cycle period, 2 servos"), two, echo_cycle);
-    add_cpu_rows(report, QStringLiteral("2 servos"), two, false);
+        {{{NEAR_SLOT, APP_ID}, {17, APP_ID + 1}}, true, false, run.plan.two_servo_seconds});
+    add_cycle_row(run.report, QStringLiteral("Cycle period, 2 servos"), two, cycle);
+    add_cpu_rows(run.report, QStringLiteral("2 servos"), two, false);
     const PollingRun many
-        = measure_polling({servos_in_slots(32), true, false, plan.many_servo_seconds});
+        = measure_polling({servos_in_slots(32), true, false, run.plan.many_servo_seconds});
     add_cycle_row(
-        report, QStringLiteral("Cycle period, 32 servos (answer every cycle)"), many, echo_cycle);
-    add_cpu_rows(report, QStringLiteral("32 servos"), many, false);
-    report.add_text(
-        QStringLiteral("Requests waiting in the queue after the run, 1 / 2 / 32 servos"),
+        run.report, QStringLiteral("Cycle period, 32 servos (answer every cycle)"), many, cycle);
+    add_cpu_rows(run.report, QStringLiteral("32 servos"), many, false);
+    run.report.add_text(QStringLiteral("Requests left waiting in the queue, 2 / 32 servos"),
         QStringLiteral("frames"),
-        QStringLiteral("%1 / %2 / %3")
-            .arg(one.queue_depth)
-            .arg(two.queue_depth)
-            .arg(many.queue_depth));
+        QStringLiteral("%1 / %2").arg(two.queue_depth).arg(many.queue_depth));
+}
 
+void measure_noise(Run &run)
+{
     progress("continuous noise: cycle period and stop()");
     const PollingRun noisy
-        = measure_polling({{{NEAR_SLOT, APP_ID}}, true, true, plan.noise_seconds});
-    add_cycle_row(report,
+        = measure_polling({{{NEAR_SLOT, APP_ID}}, true, true, run.plan.noise_seconds});
+    add_cycle_row(run.report,
         QStringLiteral("Cycle period under continuous noise (read capped at %1 windows)")
             .arg(SerialThread::MAX_READ_WINDOWS),
         noisy, Nominal::capped_cycle_ms());
-    add_cpu_rows(report, QStringLiteral("under noise"), noisy, false);
-    {
-        ReportRow &row = report.add(QStringLiteral("stop() under continuous noise"),
-            QStringLiteral("ms"), summarize(measure_stop_under_noise(plan.stops)));
-        row.nominal = QStringLiteral("≤ %1 (one read window)").arg(SerialThread::READ_WINDOW_MS);
-        row.goal = QStringLiteral("< %1").arg(number(STOP_GOAL_MS, 0));
-        row.met = row.count > 0 && row.p99.toDouble() < STOP_GOAL_MS;
-    }
+    add_cpu_rows(run.report, QStringLiteral("under noise"), noisy, false);
+    ReportRow &row = run.report.add(QStringLiteral("stop() under continuous noise"),
+        QStringLiteral("ms"), summarize(measure_stop_under_noise(run.plan.stops)));
+    row.nominal = QStringLiteral("≤ %1 (one read window)").arg(SerialThread::READ_WINDOW_MS);
+    row.goal = QStringLiteral("< %1").arg(number(STOP_GOAL_MS, 0));
+    row.met = row.count > 0 && row.p99.toDouble() < STOP_GOAL_MS;
+}
 
+void measure_start_up(Run &run)
+{
     progress("start-up of the real program");
-    const StartupRun startup = measure_startup(program, probe, plan.starts);
+    Report &report = run.report;
+    const StartupRun startup = measure_startup(run.program, run.probe, run.plan.starts);
     report.add(QStringLiteral("Start-up: spawn to libraries loaded"), QStringLiteral("ms"),
         summarize(startup.loaded_ms), 1);
-    {
-        ReportRow &row = report.add(QStringLiteral("Start-up: spawn to window shown"),
-            QStringLiteral("ms"), summarize(startup.shown_ms), 1);
-        row.goal = QStringLiteral("< %1").arg(number(STARTUP_GOAL_MS, 0));
-        row.met = startup.runs > 0 && row.p99.toDouble() < STARTUP_GOAL_MS;
-    }
+    ReportRow &shown = report.add(QStringLiteral("Start-up: spawn to window shown"),
+        QStringLiteral("ms"), summarize(startup.shown_ms), 1);
+    shown.goal = QStringLiteral("< %1").arg(number(STARTUP_GOAL_MS, 0));
+    shown.met = startup.runs > 0 && shown.p99.toDouble() < STARTUP_GOAL_MS;
     report.add(QStringLiteral("Start-up: spawn to window first painted"), QStringLiteral("ms"),
         summarize(startup.painted_ms), 1);
     report
@@ -231,30 +245,50 @@ int run_benchmark(const Plan &plan, const QString &program, const QString &probe
         .goal
         = startup.closed_normally ? QStringLiteral("closed normally")
                                   : QStringLiteral("**did not close normally**");
-    {
-        ReportRow &row = report.add_value(QStringLiteral("Peak resident memory, real program"),
-            QStringLiteral("MB"), double(startup.peak_rss_kb) / 1024);
-        row.goal = QStringLiteral("< %1").arg(number(RSS_GOAL_MB, 0));
-        row.met = startup.runs > 0 && double(startup.peak_rss_kb) / 1024 < RSS_GOAL_MB;
-    }
-    {
-        const double peak = double(ProcessUsage::peak_resident_kb()) / 1024;
-        ReportRow &row = report.add_value(
-            QStringLiteral("Peak resident memory, bench process (all of the above)"),
-            QStringLiteral("MB"), peak);
-        row.goal = QStringLiteral("< %1").arg(number(RSS_GOAL_MB, 0));
-        row.met = peak < RSS_GOAL_MB;
-    }
+    ReportRow &memory = report.add_value(QStringLiteral("Peak resident memory, real program"),
+        QStringLiteral("MB"), double(startup.peak_rss_kb) / 1024);
+    memory.goal = QStringLiteral("< %1").arg(number(RSS_GOAL_MB, 0));
+    memory.met = startup.runs > 0 && double(startup.peak_rss_kb) / 1024 < RSS_GOAL_MB;
+}
 
-    report.add_note(
+using Group = void (*)(Run &);
+
+const QList<QPair<QString, Group>> &groups()
+{
+    static const QList<QPair<QString, Group>> all{
+        {QStringLiteral("cycles"), measure_cycles},
+        {QStringLiteral("connect"), measure_connects},
+        {QStringLiteral("edit"), measure_edit_latency},
+        {QStringLiteral("scale"), measure_scale},
+        {QStringLiteral("noise"), measure_noise},
+        {QStringLiteral("startup"), measure_start_up},
+    };
+    return all;
+}
+
+int run_benchmark(Run &run, const QStringList &only, bool quick)
+{
+    const QString load_before = load_average();
+    for (const auto &group : groups())
+        if (only.isEmpty() || only.contains(group.first))
+            group.second(run);
+
+    const double peak = double(ProcessUsage::peak_resident_kb()) / 1024;
+    ReportRow &row = run.report.add_value(
+        QStringLiteral("Peak resident memory, bench process (window, worker and virtual bus)"),
+        QStringLiteral("MB"), peak);
+    row.goal = QStringLiteral("< %1").arg(number(RSS_GOAL_MB, 0));
+    row.met = peak < RSS_GOAL_MB;
+
+    run.report.add_note(
         QStringLiteral("%1 run, %2, Qt %3, %4 cores, %5; load average %6 before, %7 after.")
             .arg(quick ? QStringLiteral("Quick") : QStringLiteral("Full"),
                 QDateTime::currentDateTime().toString(Qt::ISODate), QString::fromLatin1(qVersion()))
             .arg(QThread::idealThreadCount())
             .arg(QSysInfo::prettyProductName(), load_before, load_average()));
-    std::fputs(report.markdown().toUtf8().constData(), stdout);
+    std::fputs(run.report.markdown().toUtf8().constData(), stdout);
     std::fflush(stdout);
-    return report.all_met() ? 0 : 1;
+    return run.report.all_met() ? 0 : 1;
 }
 
 } // namespace
@@ -284,7 +318,14 @@ int main(int argc, char *argv[])
         QStringLiteral(SERVO_BENCH_PROBE));
     const QCommandLineOption same_id(QStringLiteral("same-app-id"),
         QStringLiteral("Soak with all 32 servos answering to one application ID."));
-    parser.addOptions({quick, soak, interval, same_id, program, probe});
+    QStringList group_names;
+    for (const auto &group : groups())
+        group_names << group.first;
+    const QCommandLineOption only(QStringLiteral("only"),
+        QStringLiteral("Measures only these groups, separated by commas: %1.")
+            .arg(group_names.join(QStringLiteral(", "))),
+        QStringLiteral("groups"));
+    parser.addOptions({quick, only, soak, interval, same_id, program, probe});
     parser.process(app);
 
     // The tool's own lines ("Opening ...") would only clutter the table.
@@ -293,6 +334,12 @@ int main(int argc, char *argv[])
     if (parser.isSet(soak))
         return run_soak(parser.value(soak).toInt(), qMax(1, parser.value(interval).toInt()),
             parser.isSet(same_id), stdout);
-    return run_benchmark(parser.isSet(quick) ? QUICK : FULL, parser.value(program),
-        parser.value(probe), parser.isSet(quick));
+    const QStringList chosen = parser.value(only).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &name : chosen)
+        if (!group_names.contains(name)) {
+            std::fprintf(stderr, "servo-bench: no group \"%s\"\n", qPrintable(name));
+            return 2;
+        }
+    Run run{parser.isSet(quick) ? QUICK : FULL, parser.value(program), parser.value(probe), {}};
+    return run_benchmark(run, chosen, parser.isSet(quick));
 }
