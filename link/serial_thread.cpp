@@ -5,6 +5,10 @@
 #include <QDeadlineTimer>
 #include <QSerialPort>
 
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
+
 namespace {
 
 std::array<std::uint64_t, BusFrame::SLOT_COUNT> initial_ticks()
@@ -101,6 +105,11 @@ void SerialThread::reset_tick_counters()
 
 void SerialThread::run()
 {
+#ifdef Q_OS_LINUX
+    // A cycle is a chain of timed waits; the kernel's default slack of 50 us
+    // on each would add some 0.15 ms to every cycle.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+#endif
     console_line(QStringLiteral("Opening %1 at %2 baud").arg(portname).arg(LINE_RATE));
     if (!open_port()) {
         close_port();
