@@ -18,10 +18,14 @@ constexpr int SLOT = 3;
 constexpr std::uint16_t APP_ID = 0x0102;
 constexpr int GAP_MIN_MS = 70;
 constexpr int GAP_SPREAD_MS = 40;
+/// A frame that the bus hears this soon after the write was queued may have
+/// been built before: it was on its way (worker, pseudo-terminal, bus thread).
+constexpr std::int64_t IN_FLIGHT_NS = 1000000;
 
 struct Entry
 {
-    std::int64_t pressed_ns;
+    std::int64_t pressed_ns; ///< just before the key press
+    std::int64_t queued_ns; ///< the handler has queued the write and the save
     int value;
 };
 
@@ -53,7 +57,7 @@ EditRun measure_edits(int trials)
         field->setText(QString::number(value));
         const std::int64_t pressed = ProcessUsage::now_ns();
         QTest::keyClick(field, Qt::Key_Return);
-        entries.push_back({pressed, value});
+        entries.push_back({pressed, ProcessUsage::now_ns(), value});
         BenchSession::pump_for(GAP_MIN_MS + int(random() % GAP_SPREAD_MS));
     }
     BenchSession::pump_for(100);
@@ -73,6 +77,9 @@ EditRun measure_edits(int trials)
                 run.save_ms.push_back(double(frame.mono_ns - entry.pressed_ns) / 1e6);
                 run.save_cycle_after += position == write_at + 1;
                 break;
+            } else if (write_at < 0 && frame.mono_ns <= entry.queued_ns + IN_FLIGHT_NS) {
+                ++run.in_flight;
+                continue;
             }
             ++position;
         }

@@ -11,6 +11,9 @@ struct EditRun
     /// Trials whose write was the first frame sent after Return, and whose
     /// save was the frame right after the write.
     int write_next_cycle = 0, save_cycle_after = 0;
+    /// Frames that were already on their way to the bus when Return was
+    /// handled; they are not counted as cycles.
+    int in_flight = 0;
     /// The servo holds the last value entered, saved.
     bool servo_holds_last = false;
 };

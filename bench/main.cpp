@@ -177,9 +177,10 @@ void measure_edit_latency(Run &run)
         = run.report.add(QStringLiteral("Return in P1 to the write reaching the servo"),
             QStringLiteral("ms"), summarize(edits.write_ms));
     write.nominal = QStringLiteral("next cycle, ≤ %1").arg(number(cycle, 0));
-    write.goal = QStringLiteral("next cycle every time: %1 of %2")
+    write.goal = QStringLiteral("next cycle every time: %1 of %2 (%3 frame(s) in flight)")
                      .arg(edits.write_next_cycle)
-                     .arg(edits.trials);
+                     .arg(edits.trials)
+                     .arg(edits.in_flight);
     write.met
         = edits.trials > 0 && edits.write_next_cycle == edits.trials && edits.servo_holds_last;
     ReportRow &save = run.report.add(QStringLiteral("Return in P1 to the save reaching the servo"),
