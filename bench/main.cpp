@@ -16,6 +16,7 @@
 #include "bench/soak.h"
 #include "bench/startup_bench.h"
 #include "bench/stop_bench.h"
+#include "bench/timer_floor.h"
 #include "link/console.h"
 #include "link/serial_thread.h"
 
@@ -34,13 +35,13 @@ namespace {
 /// How long each measurement runs.
 struct Plan
 {
-    int silent_seconds, echo_seconds, one_servo_seconds, two_servo_seconds, many_servo_seconds,
-        noise_seconds;
+    int floor_seconds, silent_seconds, echo_seconds, one_servo_seconds, two_servo_seconds,
+        many_servo_seconds, noise_seconds;
     int connect_runs, connect_far_runs, edits, stops, starts;
 };
 
-constexpr Plan FULL{20, 10, 45, 15, 30, 20, 10, 5, 200, 15, 20};
-constexpr Plan QUICK{4, 3, 6, 3, 4, 4, 2, 1, 20, 3, 3};
+constexpr Plan FULL{10, 20, 10, 45, 15, 30, 20, 10, 5, 200, 15, 20};
+constexpr Plan QUICK{3, 4, 3, 6, 3, 4, 4, 2, 1, 20, 3, 3};
 
 constexpr int NEAR_SLOT = 3;
 constexpr int FAR_SLOT = 31;
@@ -131,6 +132,12 @@ struct Run
 void measure_cycles(Run &run)
 {
     Report &report = run.report;
+    progress("the machine's own timer floor");
+    ReportRow &floor = report.add(
+        QStringLiteral("Machine's floor: a 10 ms sleep and two 10 ms polls, no Qt, no line"),
+        QStringLiteral("ms"), summarize(measure_timer_floor(run.plan.floor_seconds)));
+    floor.nominal = number(Nominal::cycle_ms(true), 1);
+
     progress("cycle period, line silent");
     const PollingRun silent = measure_polling({{}, false, false, run.plan.silent_seconds});
     add_cycle_row(report, QStringLiteral("Cycle period, line silent (no echo, no servo)"), silent,
