@@ -169,34 +169,34 @@ bool SerialThread::settle()
 // window brings nothing. Returns false when the port failed.
 bool SerialThread::read_input(QByteArray &rx_frame)
 {
+    // The windows end on a common timeline, so that a late wake-up shortens
+    // the next window instead of adding up over the cycle.
+    QDeadlineTimer window_end(READ_WINDOW_MS, Qt::PreciseTimer);
     for (int window = 0; window < MAX_READ_WINDOWS && running; ++window) {
         const int before = rx_frame.size();
-        if (!read_window(rx_frame))
+        if (!read_window(rx_frame, window_end))
             return false;
         if (rx_frame.size() == before)
             break;
+        window_end += READ_WINDOW_MS;
     }
     return true;
 }
 
-bool SerialThread::read_window(QByteArray &rx_frame)
+// Lets the window's time pass, then takes in everything that arrived in it:
+// one wake-up per window however busy the line, where waiting for each
+// arrival (in whole milliseconds) woke up for every chunk and ran long.
+bool SerialThread::read_window(QByteArray &rx_frame, const QDeadlineTimer &end)
 {
-    const QDeadlineTimer deadline(READ_WINDOW_MS, Qt::PreciseTimer);
+    const qint64 left_ns = end.remainingTimeNSecs();
+    if (left_ns > 0)
+        QThread::usleep(static_cast<unsigned long>(left_ns / 1000));
     for (;;) {
-        // Waits come in whole milliseconds. Rounded to the nearest, the window
-        // ends within half a millisecond of its length; rounded up, a line that
-        // keeps delivering would stretch every window by up to a millisecond.
-        const qint64 wait_ms = (deadline.remainingTimeNSecs() + 500000) / 1000000;
-        if (wait_ms <= 0)
-            break;
         ser->clearError();
-        if (ser->waitForReadyRead(static_cast<int>(wait_ms)))
-            rx_frame += ser->readAll();
-        else if (port_failed())
-            return false;
+        if (!ser->waitForReadyRead(0))
+            return !port_failed();
+        rx_frame += ser->readAll();
     }
-    rx_frame += ser->readAll();
-    return true;
 }
 
 bool SerialThread::write_frame(const QByteArray &frame)

@@ -12,6 +12,7 @@
 #include <bitset>
 #include <cstdint>
 
+class QDeadlineTimer;
 class QSerialPort;
 
 /// Seconds waited at the top of every bus cycle.
@@ -91,7 +92,7 @@ private:
     bool open_port();
     bool settle();
     bool read_input(QByteArray &rx_frame);
-    bool read_window(QByteArray &rx_frame);
+    bool read_window(QByteArray &rx_frame, const QDeadlineTimer &end);
     bool write_frame(const QByteArray &frame);
     bool port_failed() const;
     void lose_port();
