@@ -16,7 +16,6 @@
 #include "bench/soak.h"
 #include "bench/startup_bench.h"
 #include "bench/stop_bench.h"
-#include "bench/timer_floor.h"
 #include "link/console.h"
 #include "link/serial_thread.h"
 
@@ -35,13 +34,13 @@ namespace {
 /// How long each measurement runs.
 struct Plan
 {
-    int floor_seconds, silent_seconds, echo_seconds, one_servo_seconds, two_servo_seconds,
-        many_servo_seconds, noise_seconds;
+    int silent_seconds, echo_seconds, one_servo_seconds, two_servo_seconds, many_servo_seconds,
+        noise_seconds;
     int connect_runs, connect_far_runs, edits, stops, starts;
 };
 
-constexpr Plan FULL{10, 20, 10, 45, 15, 30, 20, 10, 5, 200, 15, 20};
-constexpr Plan QUICK{3, 4, 3, 6, 3, 4, 4, 2, 1, 20, 3, 3};
+constexpr Plan FULL{20, 10, 45, 15, 30, 20, 10, 5, 200, 15, 20};
+constexpr Plan QUICK{4, 3, 6, 3, 4, 4, 2, 1, 20, 3, 3};
 
 constexpr int NEAR_SLOT = 3;
 constexpr int FAR_SLOT = 31;
@@ -81,8 +80,10 @@ QString load_average()
 void add_cycle_row(Report &report, const QString &figure, const PollingRun &run, double nominal)
 {
     const Summary summary = summarize(run.periods_ms);
+    const Summary floor = summarize(run.floor_ms);
     ReportRow &row = report.add(figure, QStringLiteral("ms"), summary);
-    row.nominal = number(nominal, 1);
+    row.nominal = QStringLiteral("%1 (machine: %2, p99 %3)")
+                      .arg(number(nominal, 1), number(floor.median), number(floor.p99));
     row.goal = QStringLiteral("median %1 ± %2, p99 ≤ %3")
                    .arg(number(nominal, 1), number(CYCLE_MEDIAN_TOLERANCE_MS, 1),
                        number(nominal + CYCLE_P99_TOLERANCE_MS, 1));
@@ -132,14 +133,8 @@ struct Run
 void measure_cycles(Run &run)
 {
     Report &report = run.report;
-    progress("the machine's own timer floor");
-    ReportRow &floor = report.add(
-        QStringLiteral("Machine's floor: a 10 ms sleep and two 10 ms polls, no Qt, no line"),
-        QStringLiteral("ms"), summarize(measure_timer_floor(run.plan.floor_seconds)));
-    floor.nominal = number(Nominal::cycle_ms(true), 1);
-
     progress("cycle period, line silent");
-    const PollingRun silent = measure_polling({{}, false, false, run.plan.silent_seconds});
+    const PollingRun silent = measure_polling({{}, false, false, run.plan.silent_seconds, 2});
     add_cycle_row(report, QStringLiteral("Cycle period, line silent (no echo, no servo)"), silent,
         Nominal::cycle_ms(false));
 
@@ -220,8 +215,8 @@ void measure_scale(Run &run)
 void measure_noise(Run &run)
 {
     progress("continuous noise: cycle period and stop()");
-    const PollingRun noisy
-        = measure_polling({{{NEAR_SLOT, APP_ID}}, true, true, run.plan.noise_seconds});
+    const PollingRun noisy = measure_polling({{{NEAR_SLOT, APP_ID}}, true, true,
+        run.plan.noise_seconds, 1 + SerialThread::MAX_READ_WINDOWS});
     add_cycle_row(run.report,
         QStringLiteral("Cycle period under continuous noise (read capped at %1 windows)")
             .arg(SerialThread::MAX_READ_WINDOWS),

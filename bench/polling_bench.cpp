@@ -3,6 +3,7 @@
 #include "app/servo_window.h"
 #include "bench/noise_source.h"
 #include "bench/process_usage.h"
+#include "bench/timer_floor.h"
 #include "link/serial_thread.h"
 
 namespace {
@@ -54,13 +55,15 @@ PollingRun measure_polling(const PollingSetup &setup)
     if (!session.wait_for_frames(session.log().size() + WARM_UP_FRAMES, START_TIMEOUT_MS))
         return run;
 
-    std::vector<pid_t> excluded{session.log().bus_thread()};
+    TimerFloor floor(setup.waits);
+    std::vector<pid_t> excluded{session.log().bus_thread(), floor.thread_id()};
     if (setup.noise)
         excluded.push_back(noise.thread_id());
     CpuSeries cpu(excluded, ProcessUsage::threads_named("SerialThread"));
     const std::int64_t from = ProcessUsage::now_ns();
     cpu.run(setup.seconds);
     const std::int64_t to = ProcessUsage::now_ns();
+    run.floor_ms = floor.stop();
 
     const std::vector<HeardEntry> heard = session.log().entries();
     run.periods_ms = cycle_periods_ms(heard, from, to);

@@ -11,6 +11,7 @@ struct PollingSetup
     bool echo = true; ///< the line returns our own bytes, as a single-wire bus does
     bool noise = false; ///< a continuous noise stream at the full line rate
     int seconds = 10; ///< length of the measured stretch
+    int waits = 3; ///< timed waits of a cycle: the sleep and the read windows
 };
 
 /// Cycle periods and cost of the real window and worker while they poll.
@@ -28,6 +29,9 @@ struct PollingRun
     double replies_per_cycle = 0;
     /// Requests waiting in the worker's queue at the end.
     int queue_depth = 0;
+    /// The machine's floor over the same stretch: a bare chain of as many
+    /// 10 ms waits as the cycle has, in milliseconds.
+    std::vector<double> floor_ms;
 };
 
 /// Presses "Connect", lets the worker settle (and the servo's values be read,
