@@ -13,10 +13,14 @@ constexpr size_t WARM_UP_FRAMES = 20;
 
 } // namespace
 
-CpuSeries::CpuSeries(const std::vector<pid_t> &excluded, const std::vector<pid_t> &worker)
+CpuSeries::CpuSeries(const std::vector<pid_t> &excluded, const std::vector<pid_t> &worker,
+    const std::vector<pid_t> &instruments)
     : excluded_threads(excluded)
     , worker_threads(worker)
-{ }
+    , instrument_threads(instruments)
+{
+    excluded_threads.insert(excluded_threads.end(), instruments.begin(), instruments.end());
+}
 
 void CpuSeries::run(int seconds)
 {
@@ -29,12 +33,12 @@ void CpuSeries::run(int seconds)
         const ProcessUsage::CpuSnapshot now = ProcessUsage::cpu_snapshot(watched);
         tool.push_back(ProcessUsage::process_percent(previous, now, excluded_threads));
         worker.push_back(ProcessUsage::threads_percent(previous, now, worker_threads));
-        process.push_back(ProcessUsage::process_percent(previous, now));
+        process.push_back(ProcessUsage::process_percent(previous, now, instrument_threads));
         previous = now;
     }
     tool_mean = ProcessUsage::process_percent(first, previous, excluded_threads);
     worker_mean = ProcessUsage::threads_percent(first, previous, worker_threads);
-    process_mean = ProcessUsage::process_percent(first, previous);
+    process_mean = ProcessUsage::process_percent(first, previous, instrument_threads);
 }
 
 PollingRun measure_polling(const PollingSetup &setup)
@@ -56,10 +60,10 @@ PollingRun measure_polling(const PollingSetup &setup)
         return run;
 
     TimerFloor floor(setup.waits);
-    std::vector<pid_t> excluded{session.log().bus_thread(), floor.thread_id()};
+    std::vector<pid_t> excluded{session.log().bus_thread()};
     if (setup.noise)
         excluded.push_back(noise.thread_id());
-    CpuSeries cpu(excluded, ProcessUsage::threads_named("SerialThread"));
+    CpuSeries cpu(excluded, ProcessUsage::threads_named("SerialThread"), {floor.thread_id()});
     const std::int64_t from = ProcessUsage::now_ns();
     cpu.run(setup.seconds);
     const std::int64_t to = ProcessUsage::now_ns();

@@ -21,7 +21,8 @@ struct PollingRun
     std::vector<double> periods_ms;
     /// Shares of one core in percent, one sample a second: the tool (window
     /// and worker threads: the process less the virtual bus and the noise
-    /// source), the worker thread alone, and the whole bench process.
+    /// source), the worker thread alone, and the whole bench process (less
+    /// the floor chain that measures the machine).
     std::vector<double> tool_cpu, worker_cpu, process_cpu;
     /// The same shares over the whole stretch.
     double tool_cpu_mean = 0, worker_cpu_mean = 0, process_cpu_mean = 0;
@@ -42,8 +43,11 @@ PollingRun measure_polling(const PollingSetup &setup);
 class CpuSeries
 {
 public:
-    /// \a excluded: threads that are not the tool; \a worker: the link worker's threads.
-    CpuSeries(const std::vector<pid_t> &excluded, const std::vector<pid_t> &worker);
+    /// \a excluded: threads that stand in for the line, not the tool; \a worker:
+    /// the link worker's threads; \a instruments: the benchmark's own measuring
+    /// threads, left out of every share.
+    CpuSeries(const std::vector<pid_t> &excluded, const std::vector<pid_t> &worker,
+        const std::vector<pid_t> &instruments = {});
 
     /// Runs the event loop for \a seconds, taking one sample a second.
     void run(int seconds);
@@ -54,4 +58,5 @@ public:
 private:
     std::vector<pid_t> excluded_threads;
     std::vector<pid_t> worker_threads;
+    std::vector<pid_t> instrument_threads;
 };
