@@ -81,6 +81,8 @@ EditRun measure_edits(int trials)
                 ++run.in_flight;
                 continue;
             }
+            if (write_at < 0)
+                run.extra_frame_ms.push_back(double(frame.mono_ns - entry.queued_ns) / 1e6);
             ++position;
         }
     }

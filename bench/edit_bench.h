@@ -14,6 +14,9 @@ struct EditRun
     /// Frames that were already on their way to the bus when Return was
     /// handled; they are not counted as cycles.
     int in_flight = 0;
+    /// For a write that was not the next frame: how long after the write was
+    /// queued each frame before it was heard, in milliseconds.
+    std::vector<double> extra_frame_ms;
     /// The servo holds the last value entered, saved.
     bool servo_holds_last = false;
 };

@@ -183,6 +183,13 @@ void measure_edit_latency(Run &run)
                      .arg(edits.write_next_cycle)
                      .arg(edits.trials)
                      .arg(edits.in_flight);
+    if (!edits.extra_frame_ms.empty()) {
+        QStringList gaps;
+        for (double gap : edits.extra_frame_ms)
+            gaps << number(gap);
+        write.goal += QStringLiteral("; frame(s) before the write heard %1 ms after Return")
+                          .arg(gaps.join(QStringLiteral(", ")));
+    }
     write.met
         = edits.trials > 0 && edits.write_next_cycle == edits.trials && edits.servo_holds_last;
     ReportRow &save = run.report.add(QStringLiteral("Return in P1 to the save reaching the servo"),
