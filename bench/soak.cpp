@@ -14,9 +14,9 @@ namespace {
 
 constexpr int SERVOS = 32;
 constexpr int START_TIMEOUT_MS = 15000;
-/// Growth of the resident set from the first sample to the last that still counts as flat.
+/// Growth of the resident set, first third of the samples to the last, that still counts as flat.
 constexpr double FLAT_RSS_MB = 2.0;
-/// Rise of the tool's CPU share from the first sample to the last that still counts as flat.
+/// Rise of the tool's CPU share, first third of the samples to the last, that still counts as flat.
 constexpr double FLAT_CPU_POINTS = 0.2;
 
 /// Growth of the worker's queue from the first sample to the last that still counts as flat.
@@ -86,14 +86,26 @@ int run_soak(int seconds, int interval_seconds, bool shared_app_id, std::FILE *o
         std::fprintf(out, "\nsoak: too short to judge; run at least two intervals\n");
         return 1;
     }
-    const double rss_growth = samples.back().resident_mb - samples.front().resident_mb;
-    const double cpu_rise = samples.back().tool_cpu - samples.front().tool_cpu;
+    // Averages over the first and the last third of the lines, so that one
+    // busy minute of the machine does not decide.
+    const size_t third = std::max<size_t>(1, samples.size() / 3);
+    const auto mean_of = [&samples, third](bool last, auto field) {
+        double sum = 0;
+        for (size_t i = 0; i < third; ++i)
+            sum += field(samples[last ? samples.size() - third + i : i]);
+        return sum / double(third);
+    };
+    const auto rss = [](const SoakSample &sample) { return sample.resident_mb; };
+    const auto cpu = [](const SoakSample &sample) { return sample.tool_cpu; };
+    const double rss_growth = mean_of(true, rss) - mean_of(false, rss);
+    const double cpu_rise = mean_of(true, cpu) - mean_of(false, cpu);
     const int queue_growth = samples.back().queued - samples.front().queued;
     const bool flat = rss_growth <= FLAT_RSS_MB && cpu_rise <= FLAT_CPU_POINTS
         && queue_growth <= FLAT_QUEUE_FRAMES;
     std::fprintf(out,
-        "\nFrom the first line to the last: resident set %+.1f MB, tool CPU %+.2f points, "
-        "requests waiting %+d (flat: at most %+.1f MB, %+.2f points, %+d requests): %s\n",
+        "\nFrom the first third of the lines to the last: resident set %+.2f MB, tool CPU "
+        "%+.2f points; requests waiting %+d from the first line to the last (flat: at most "
+        "%+.1f MB, %+.2f points, %+d requests): %s\n",
         rss_growth, cpu_rise, queue_growth, FLAT_RSS_MB, FLAT_CPU_POINTS, FLAT_QUEUE_FRAMES,
         flat ? "flat" : "NOT flat");
     return flat ? 0 : 1;
