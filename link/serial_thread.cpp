@@ -106,8 +106,8 @@ void SerialThread::reset_tick_counters()
 void SerialThread::run()
 {
 #ifdef Q_OS_LINUX
-    // A cycle is a chain of timed waits; the kernel's default slack of 50 us
-    // on each would add some 0.15 ms to every cycle.
+    // The cycle's pace is kept by timed waits; the kernel's default slack
+    // would let each of them end up to 50 us late.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
 #endif
     console_line(QStringLiteral("Opening %1 at %2 baud").arg(portname).arg(LINE_RATE));
