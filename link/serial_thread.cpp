@@ -6,6 +6,10 @@
 #include <QDeadlineTimer>
 #include <QSerialPort>
 
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
+
 namespace {
 
 std::array<std::uint64_t, BusFrame::SLOT_COUNT> initial_ticks()
@@ -104,6 +108,11 @@ void SerialThread::reset_tick_counters()
 void SerialThread::run()
 {
     const std::lock_guard<std::mutex> living(lifetime);
+#ifdef Q_OS_LINUX
+    // The cycle's pace is kept by timed waits; the kernel's default slack
+    // would let each of them end up to 50 us late.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+#endif
     console_line(QStringLiteral("Opening %1 at %2 baud").arg(portname).arg(LINE_RATE));
     if (!open_port()) {
         const QSerialPort::SerialPortError error = ser->error();
@@ -179,28 +188,34 @@ bool SerialThread::settle()
 // window brings nothing. Returns false when the port failed.
 bool SerialThread::read_input(QByteArray &rx_frame)
 {
+    // The windows end on a common timeline, so that a late wake-up shortens
+    // the next window instead of adding up over the cycle.
+    QDeadlineTimer window_end(READ_WINDOW_MS, Qt::PreciseTimer);
     for (int window = 0; window < MAX_READ_WINDOWS && running; ++window) {
         const int before = rx_frame.size();
-        if (!read_window(rx_frame))
+        if (!read_window(rx_frame, window_end))
             return false;
         if (rx_frame.size() == before)
             break;
+        window_end += READ_WINDOW_MS;
     }
     return true;
 }
 
-bool SerialThread::read_window(QByteArray &rx_frame)
+// Lets the window's time pass, then takes in everything that arrived in it:
+// one wake-up per window however busy the line, where waiting for each
+// arrival (in whole milliseconds) woke up for every chunk and ran long.
+bool SerialThread::read_window(QByteArray &rx_frame, const QDeadlineTimer &end)
 {
-    const QDeadlineTimer deadline(READ_WINDOW_MS);
-    do {
+    const qint64 left_ns = end.remainingTimeNSecs();
+    if (left_ns > 0)
+        QThread::usleep(static_cast<unsigned long>(left_ns / 1000));
+    for (;;) {
         ser->clearError();
-        if (ser->waitForReadyRead(static_cast<int>(deadline.remainingTime())))
-            rx_frame += ser->readAll();
-        else if (port_failed())
-            return false;
-    } while (!deadline.hasExpired());
-    rx_frame += ser->readAll();
-    return true;
+        if (!ser->waitForReadyRead(0))
+            return !port_failed();
+        rx_frame += ser->readAll();
+    }
 }
 
 bool SerialThread::write_frame(const QByteArray &frame)

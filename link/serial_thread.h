@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <mutex>
 
+class QDeadlineTimer;
 class QSerialPort;
 
 /// Seconds waited at the top of every bus cycle.
@@ -96,7 +97,7 @@ private:
     bool open_port();
     bool settle();
     bool read_input(QByteArray &rx_frame);
-    bool read_window(QByteArray &rx_frame);
+    bool read_window(QByteArray &rx_frame, const QDeadlineTimer &end);
     bool write_frame(const QByteArray &frame);
     bool port_failed() const;
     void lose_port();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+/// The pace the protocol sets, worked out from the worker's own constants.
+namespace Nominal {
+
+/// A cycle: the wait, one read window that brings nothing, and one more
+/// window when something arrived. On a single-wire line our own echo always
+/// arrives, so every cycle after the first brings something.
+double cycle_ms(bool input_arrives);
+
+/// How long the longest read of one cycle may take: the cycle stops reading
+/// after this many windows even when the line never falls silent.
+double capped_cycle_ms();
+
+/// What "Connect" to all nine values shown takes at the protocol's pace.
+struct ReadSequenceBound
+{
+    int cycles = 0; ///< cycles after the settling wait, up to the one that takes the ninth response
+    double ms = 0; ///< the settling wait plus those cycles at their nominal length
+    bool done = false; ///< false when the sequence never completed
+};
+
+/// Plays the protocol cycle by cycle without a line: the real poll scheduler
+/// and the real window's read sequence, one servo in \a slot answering every
+/// poll of its slot on an echoing line. A reply taken in one cycle is handled
+/// by the window after that cycle's frame has left, so the request it causes
+/// goes out in the next cycle, as on the live line.
+ReadSequenceBound read_sequence(int slot, std::uint16_t app_id);
+
+} // namespace Nominal

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "bench/bench_session.h"
+
+#include <vector>
+
+/// What a stretch of steady polling is measured under.
+struct PollingSetup
+{
+    std::vector<ServoPlace> servos;
+    bool echo = true; ///< the line returns our own bytes, as a single-wire bus does
+    bool noise = false; ///< a continuous noise stream at the full line rate
+    int seconds = 10; ///< length of the measured stretch
+    int waits = 3; ///< timed waits of a cycle: the sleep and the read windows
+};
+
+/// Cycle periods and cost of the real window and worker while they poll.
+struct PollingRun
+{
+    bool ok = false;
+    std::vector<double> periods_ms;
+    /// Shares of one core in percent, one sample a second: the tool (window
+    /// and worker threads: the process less the virtual bus and the noise
+    /// source), the worker thread alone, and the whole bench process (less
+    /// the floor chain that measures the machine).
+    std::vector<double> tool_cpu, worker_cpu, process_cpu;
+    /// The same shares over the whole stretch.
+    double tool_cpu_mean = 0, worker_cpu_mean = 0, process_cpu_mean = 0;
+    /// Replies per frame sent.
+    double replies_per_cycle = 0;
+    /// Requests waiting in the worker's queue at the end.
+    int queue_depth = 0;
+    /// The machine's floor over the same stretch: a bare chain of as many
+    /// 10 ms waits as the cycle has, in milliseconds.
+    std::vector<double> floor_ms;
+};
+
+/// Presses "Connect", lets the worker settle (and the servo's values be read,
+/// with one servo), then measures \a setup.seconds of polling.
+PollingRun measure_polling(const PollingSetup &setup);
+
+/// Samples CPU shares once a second while the event loop runs.
+class CpuSeries
+{
+public:
+    /// \a excluded: threads that stand in for the line, not the tool; \a worker:
+    /// the link worker's threads; \a instruments: the benchmark's own measuring
+    /// threads, left out of every share.
+    CpuSeries(const std::vector<pid_t> &excluded, const std::vector<pid_t> &worker,
+        const std::vector<pid_t> &instruments = {});
+
+    /// Runs the event loop for \a seconds, taking one sample a second.
+    void run(int seconds);
+
+    std::vector<double> tool, worker, process;
+    double tool_mean = 0, worker_mean = 0, process_mean = 0;
+
+private:
+    std::vector<pid_t> excluded_threads;
+    std::vector<pid_t> worker_threads;
+    std::vector<pid_t> instrument_threads;
+};
