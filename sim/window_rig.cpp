@@ -9,27 +9,17 @@
 
 namespace {
 
-constexpr const char *SERVO_CONTROLS[] = {
-    "button_left",
-    "button_center",
-    "button_right",
-    "edit_left",
-    "edit_center",
-    "edit_right",
-    "button_120",
-    "button_90",
-    "button_180",
-    "button_motor_dir",
-    "edit_p1",
-    "edit_p2",
-    "edit_d1",
-    "edit_td",
-    "edit_gap",
-};
-
 constexpr int HEARTBEAT_MS = 5;
 
 } // namespace
+
+const QStringList &servo_control_names()
+{
+    static const QStringList names{"button_left", "button_center", "button_right", "edit_left",
+        "edit_center", "edit_right", "button_120", "button_90", "button_180", "button_motor_dir",
+        "edit_p1", "edit_p2", "edit_d1", "edit_td", "edit_gap"};
+    return names;
+}
 
 WindowRig::WindowRig(const QStringList &ports)
 {
@@ -58,8 +48,8 @@ QLineEdit *WindowRig::field(const char *name) const
 QList<QWidget *> WindowRig::servo_controls() const
 {
     QList<QWidget *> controls;
-    for (const char *name : SERVO_CONTROLS)
-        controls << win->findChild<QWidget *>(QLatin1String(name));
+    for (const QString &name : servo_control_names())
+        controls << win->findChild<QWidget *>(name);
     return controls;
 }
 

@@ -60,6 +60,9 @@ private:
     int beats = 0;
 };
 
+/// The object names of the fifteen servo controls, rows 1 to 7 of the grid.
+const QStringList &servo_control_names();
+
 /// True when \a frame is whole, addressed to a slot by the physical ID table
 /// and has a checksum that holds: what every frame the worker sends must be.
 bool sound_frame(const QByteArray &frame);

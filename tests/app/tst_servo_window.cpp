@@ -7,6 +7,7 @@
 #include "sim/console_capture.h"
 #include "sim/port_link.h"
 #include "sim/virtual_bus.h"
+#include "sim/window_rig.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -23,24 +24,6 @@
 namespace {
 
 constexpr int LINE_TIMEOUT_MS = 15000;
-
-const QStringList servo_controls{
-    "button_left",
-    "button_center",
-    "button_right",
-    "edit_left",
-    "edit_center",
-    "edit_right",
-    "button_120",
-    "button_90",
-    "button_180",
-    "button_motor_dir",
-    "edit_p1",
-    "edit_p2",
-    "edit_d1",
-    "edit_td",
-    "edit_gap",
-};
 
 } // namespace
 
@@ -274,7 +257,7 @@ void tst_servo_window::lost_port_disables_the_servo_and_reconnect_works()
 
     bus.unplug();
     QTRY_COMPARE_WITH_TIMEOUT(window->attached_app_id(), std::uint16_t(0), LINE_TIMEOUT_MS);
-    for (const QString &name : servo_controls)
+    for (const QString &name : servo_control_names())
         QVERIFY2(!control(name)->isEnabled(), qPrintable(name));
     QTRY_VERIFY_WITH_TIMEOUT(window->worker()->isFinished(), LINE_TIMEOUT_MS);
     QVERIFY(console->lines().last().startsWith(QStringLiteral("Lost port %1: ").arg(port)));

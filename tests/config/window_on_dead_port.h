@@ -8,12 +8,11 @@
 #include "app/port_names.h"
 #include "app/servo_window.h"
 #include "link/bus_frame.h"
-#include "link/console.h"
 #include "link/serial_thread.h"
+#include "sim/console_capture.h"
+#include "sim/window_rig.h"
 
 #include <QLineEdit>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPushButton>
 #include <QStringList>
 #include <QtTest>
@@ -28,28 +27,15 @@ public:
     static constexpr std::uint16_t APP_ID = 258;
 
     /// The fifteen servo controls, in grid order.
-    static QStringList servo_controls()
-    {
-        return {"button_left", "button_center", "button_right", "edit_left", "edit_center",
-            "edit_right", "button_120", "button_90", "button_180", "button_motor_dir", "edit_p1",
-            "edit_p2", "edit_d1", "edit_td", "edit_gap"};
-    }
+    static const QStringList &servo_controls() { return servo_control_names(); }
 
     WindowOnDeadPort()
     {
-        set_console_sink([this](const QString &line) {
-            QMutexLocker lock(&lines_mutex);
-            lines << line;
-        });
         port_names = QStringList{QStringLiteral("/dev/no-such-port")};
         window_ = std::make_unique<servoWindow>();
     }
 
-    ~WindowOnDeadPort()
-    {
-        window_.reset();
-        set_console_sink({});
-    }
+    ~WindowOnDeadPort() { window_.reset(); }
 
     WindowOnDeadPort(const WindowOnDeadPort &) = delete;
     WindowOnDeadPort &operator=(const WindowOnDeadPort &) = delete;
@@ -163,20 +149,11 @@ public:
         return all;
     }
 
-    QStringList console() const
-    {
-        QMutexLocker lock(&lines_mutex);
-        return lines;
-    }
-    void clear_console()
-    {
-        QMutexLocker lock(&lines_mutex);
-        lines.clear();
-    }
+    QStringList console() const { return caught.lines(); }
+    void clear_console() { caught.clear(); }
 
 private:
+    ConsoleCapture caught;
     std::unique_ptr<servoWindow> window_;
     int seen = 0;
-    mutable QMutex lines_mutex;
-    QStringList lines;
 };
