@@ -146,15 +146,15 @@ void reset_window()
     require(window->attached_app_id() == 0 && window->read_position() == 0, "window not reset");
 }
 
-// What the window queues when a field's editing finishes with this text.
+// What the window queues when Return is pressed in a field holding this text.
 void check_field(const char *name, std::uint8_t item, const QString &text)
 {
     SerialThread *worker = window->worker();
     auto *field = window->findChild<QLineEdit *>(QLatin1String(name));
-    // Only a field the user can type into finishes an edit.
+    // Only a field the user can type into takes a Return.
     field->setEnabled(true);
     field->setText(text);
-    emit field->editingFinished();
+    emit field->returnPressed();
     const QList<QByteArray> queued = worker->queued_frames();
     const std::optional<std::uint64_t> number = parse_number(text);
     if (!number) {
