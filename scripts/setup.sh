@@ -1,20 +1,19 @@
-# Shared by scripts/run and scripts/test: installs what is missing, then
-# configures and builds into build/. Source it; it sets $ROOT and $BUILD.
+# Shared by the scripts in this folder: installs the Debian packages a script
+# needs when they are missing, then configures and builds. Source it; it sets
+# $ROOT and $BUILD.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${SERVO_BUILD_DIR:-$ROOT/build}"
 
-# dpkg-dev names the .deb's library packages; desktop-file-utils checks its
-# launcher; clang and its runtime libraries build the fuzz target.
-PACKAGES=(cmake make g++ pkg-config qtbase5-dev libqt5serialport5-dev dpkg-dev desktop-file-utils
-    clang libclang-rt-14-dev
-    ${EXTRA_PACKAGES:-})
+# What building the tool (and its demo and benchmark) needs.
+BUILD_PACKAGES=(cmake make g++ pkg-config qtbase5-dev libqt5serialport5-dev)
 
+# install_missing_packages <package>...
 install_missing_packages() {
     local missing=()
     local package
-    for package in "${PACKAGES[@]}"; do
+    for package in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$package")
         fi
