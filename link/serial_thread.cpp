@@ -10,22 +10,16 @@
 #include <sys/prctl.h>
 #endif
 
-namespace {
-
-std::array<std::uint64_t, BusFrame::SLOT_COUNT> initial_ticks()
-{
-    std::array<std::uint64_t, BusFrame::SLOT_COUNT> ticks;
-    ticks.fill(SerialThread::INITIAL_TICKS);
-    return ticks;
-}
-
-} // namespace
-
-std::array<std::uint64_t, BusFrame::SLOT_COUNT> SerialThread::tick_counter = initial_ticks();
+SerialThread::SerialThread(QObject *parent, const QString &portname, TickCounters &ticks)
+    : QThread(parent)
+    , portname(portname)
+    , tick_counter(ticks)
+{ }
 
 SerialThread::SerialThread(QObject *parent, const QString &portname)
     : QThread(parent)
     , portname(portname)
+    , tick_counter(own_ticks)
 { }
 
 SerialThread::~SerialThread()
@@ -66,10 +60,9 @@ int SerialThread::get_tresk_id()
 
 void SerialThread::take_input(const QByteArray &rx_frame)
 {
-    frame_counter = 0;
-    for (int start = 0; start < rx_frame.size(); start += BusFrame::SIZE, ++frame_counter) {
+    for (int start = 0; start < rx_frame.size(); start += BusFrame::SIZE) {
         // The first block of a cycle is our own echo on the half-duplex line.
-        if (frame_counter == 0 || rx_frame.size() - start < BusFrame::SIZE
+        if (start == 0 || rx_frame.size() - start < BusFrame::SIZE
             || BusFrame::byte_at(rx_frame, start) != BusFrame::MARKER)
             continue;
 
@@ -77,12 +70,12 @@ void SerialThread::take_input(const QByteArray &rx_frame)
         // Any block from a slot proves the slot alive, even one whose checksum fails.
         temp_id = BusFrame::phyid_index(BusFrame::byte_at(block, BusFrame::OFFSET_PHYID));
         active_mask.set(temp_id);
-        tick_counter[temp_id] = 0;
+        tick_counter.heard(temp_id);
         if (BusFrame::crc_check(block, BusFrame::SIZE) == 0
             && BusFrame::byte_at(block, BusFrame::OFFSET_PRIM) != BusFrame::PRIM_IDLE)
             emit rx_packet(block);
     }
-    if (tick_counter[temp_id] == TIMEOUT_TICKS)
+    if (tick_counter.count(temp_id) == TIMEOUT_TICKS)
         emit rx_timeout();
 }
 
@@ -90,19 +83,9 @@ QByteArray SerialThread::next_frame()
 {
     QByteArray frame = txq.try_pop().value_or(BusFrame::idle_frame());
     temp_id = get_tresk_id();
-    ++tick_counter[temp_id];
+    tick_counter.polled(temp_id);
     BusFrame::address(frame, temp_id);
     return frame;
-}
-
-std::uint64_t SerialThread::tick_count(int slot)
-{
-    return tick_counter[static_cast<unsigned>(slot) % BusFrame::SLOT_COUNT];
-}
-
-void SerialThread::reset_tick_counters()
-{
-    tick_counter = initial_ticks();
 }
 
 void SerialThread::run()
@@ -140,7 +123,7 @@ void SerialThread::run()
     }
     active_mask.reset();
 
-    const int tick_ms = qRound((sample_time + TICK_INTERVAL) * 1000);
+    const int tick_ms = qRound(TICK_INTERVAL * 1000);
     while (running) {
         QThread::msleep(static_cast<unsigned long>(tick_ms));
         QByteArray rx_frame;

@@ -2,6 +2,7 @@
 
 #include "link/bus_frame.h"
 #include "link/frame_queue.h"
+#include "link/tick_counters.h"
 
 #include <QByteArray>
 #include <QString>
@@ -34,12 +35,16 @@ public:
     static constexpr int LINE_RATE = 460800;
     static constexpr int READ_WINDOW_MS = 10;
     static constexpr int SETTLE_MS = 2000;
-    static constexpr std::uint64_t INITIAL_TICKS = 10;
+    static constexpr std::uint64_t INITIAL_TICKS = TickCounters::INITIAL_TICKS;
     static constexpr std::uint64_t TIMEOUT_TICKS = 5;
     /// Read windows per cycle at the most, so that a line that never falls
     /// silent still lets a frame out every cycle and stop() return soon.
     static constexpr int MAX_READ_WINDOWS = 5;
 
+    /// A worker on \a portname that counts its polls in \a ticks, which
+    /// outlive it and carry over to the next worker.
+    SerialThread(QObject *parent, const QString &portname, TickCounters &ticks);
+    /// A worker with counts of its own, every slot starting unseen.
     SerialThread(QObject *parent, const QString &portname);
     ~SerialThread() override;
 
@@ -74,12 +79,8 @@ public:
     /// What waits in the transmit queue, oldest first.
     QList<QByteArray> queued_frames() const { return txq.snapshot(); }
 
-    /// Polls of \a slot since a block from it was last seen; the counts live
-    /// as long as the program and carry over from one worker to the next.
-    static std::uint64_t tick_count(int slot);
-
-    /// Puts every slot's count back to its value at program start.
-    static void reset_tick_counters();
+    /// Polls of \a slot since a block from it was last seen.
+    std::uint64_t tick_count(int slot) const { return tick_counter.count(slot); }
 
 signals:
     /// One valid reply, the ten bytes as received.
@@ -113,12 +114,10 @@ private:
     // in a way race checkers can follow (QThread::wait() of an uninstrumented
     // Qt cannot be).
     std::mutex lifetime;
-    double sample_time = 0;
     std::bitset<BusFrame::SLOT_COUNT> active_mask;
     int active_counter = 0;
     int inactive_counter = 0;
     int temp_id = 0;
-    int frame_counter = 0;
-
-    static std::array<std::uint64_t, BusFrame::SLOT_COUNT> tick_counter;
+    TickCounters own_ticks;
+    TickCounters &tick_counter;
 };

@@ -25,11 +25,11 @@ QByteArray with_bad_checksum(QByteArray bytes)
 
 const QByteArray echo = frame(7, BusFrame::PRIM_IDLE);
 
-QList<int> seen_slots()
+QList<int> seen_slots(const SerialThread &worker)
 {
     QList<int> seen;
     for (int slot = 0; slot < BusFrame::SLOT_COUNT; ++slot)
-        if (SerialThread::tick_count(slot) == 0)
+        if (worker.tick_count(slot) == 0)
             seen << slot;
     return seen;
 }
@@ -59,7 +59,6 @@ class tst_serial_cycle : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
 
     void takes_blocks_behind_the_echo_data();
     void takes_blocks_behind_the_echo();
@@ -73,11 +72,6 @@ private slots:
     void timeout_once_at_fifth_unanswered_poll();
     void counters_carry_over_to_the_next_worker();
 };
-
-void tst_serial_cycle::init()
-{
-    SerialThread::reset_tick_counters();
-}
 
 void tst_serial_cycle::takes_blocks_behind_the_echo_data()
 {
@@ -129,7 +123,7 @@ void tst_serial_cycle::takes_blocks_behind_the_echo()
     for (const QList<QVariant> &packet : packets)
         received << packet.at(0).toByteArray();
     QCOMPARE(received, passed_on);
-    QCOMPARE(seen_slots(), seen);
+    QCOMPARE(seen_slots(worker), seen);
 }
 
 void tst_serial_cycle::nothing_carries_over_to_the_next_cycle()
@@ -141,7 +135,7 @@ void tst_serial_cycle::nothing_carries_over_to_the_next_cycle()
     worker.take_input(echo + reply.left(4));
     worker.take_input(reply.mid(4) + echo);
     QCOMPARE(packets.size(), 0);
-    QCOMPARE(seen_slots(), QList<int>{});
+    QCOMPARE(seen_slots(worker), QList<int>{});
 }
 
 void tst_serial_cycle::scheduler_order_data()
@@ -210,7 +204,7 @@ void tst_serial_cycle::timeout_once_at_fifth_unanswered_poll()
         const int before = timeouts.size();
         worker.take_input(QByteArray());
         if (timeouts.size() > before)
-            count_at_timeout << SerialThread::tick_count(3);
+            count_at_timeout << worker.tick_count(3);
         worker.next_frame();
     }
     QCOMPARE(count_at_timeout, QList<std::uint64_t>{SerialThread::TIMEOUT_TICKS});
@@ -226,22 +220,23 @@ void tst_serial_cycle::timeout_once_at_fifth_unanswered_poll()
 
 void tst_serial_cycle::counters_carry_over_to_the_next_worker()
 {
+    TickCounters ticks;
     {
-        SerialThread first(nullptr, QString());
+        SerialThread first(nullptr, QString(), ticks);
         hear_from(first, {3});
-        while (SerialThread::tick_count(3) < SerialThread::TIMEOUT_TICKS - 1)
+        while (ticks.count(3) < SerialThread::TIMEOUT_TICKS - 1)
             first.next_frame();
     }
 
     // The new worker has never seen slot 3, yet its fifth silent poll counts.
-    SerialThread second(nullptr, QString());
+    SerialThread second(nullptr, QString(), ticks);
     QSignalSpy timeouts(&second, &SerialThread::rx_timeout);
     for (int cycle = 0; cycle < 64 && timeouts.isEmpty(); ++cycle) {
         second.next_frame();
         second.take_input(QByteArray());
     }
     QCOMPARE(timeouts.size(), 1);
-    QCOMPARE(SerialThread::tick_count(3), SerialThread::TIMEOUT_TICKS);
+    QCOMPARE(ticks.count(3), SerialThread::TIMEOUT_TICKS);
 }
 
 QTEST_GUILESS_MAIN(tst_serial_cycle)
