@@ -1,13 +1,12 @@
-#include "app/port_names.h"
+#include "app/serial_ports.h"
 #include "app/servo_window.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    port_names = list_serial_ports();
     QApplication app(argc, argv);
-    auto *window = new servoWindow();
+    auto *window = new servoWindow(list_serial_ports);
     const int code = app.exec();
     delete window;
     return code;

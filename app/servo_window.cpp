@@ -1,7 +1,6 @@
 #include "app/servo_window.h"
 
 #include "app/control_descriptions.h"
-#include "app/port_names.h"
 #include "link/console.h"
 #include "link/serial_thread.h"
 
@@ -32,7 +31,12 @@ QLineEdit *make_field(QWidget *parent, const char *name)
 } // namespace
 
 servoWindow::servoWindow(QWidget *parent)
+    : servoWindow(list_serial_ports, parent)
+{ }
+
+servoWindow::servoWindow(PortLister list_ports, QWidget *parent)
     : QWidget(parent)
+    , list_ports(std::move(list_ports))
 {
     UI();
 }
@@ -48,7 +52,8 @@ void servoWindow::UI()
     button_connect = make_button(this, "button_connect", QStringLiteral("Connect"));
     comList = new QComboBox(this);
     comList->setObjectName(QStringLiteral("comList"));
-    comList->addItems(port_names);
+    for (const SerialPortEntry &port : list_ports())
+        comList->addItem(port.name);
 
     button_left = make_button(this, "button_left", QStringLiteral("Left"));
     button_center = make_button(this, "button_center", QStringLiteral("Center"));
@@ -115,7 +120,7 @@ void servoWindow::get_servoes()
         delete sth;
         sth = nullptr;
     }
-    sth = new SerialThread(this, comList->currentText());
+    sth = new SerialThread(this, comList->currentText(), tick_counter);
     connect(sth, &SerialThread::rx_packet, this, &servoWindow::serial_receive);
     connect(sth, &SerialThread::rx_timeout, this, &servoWindow::servo_timeout);
     connect(sth, &SerialThread::port_lost, this, &servoWindow::servo_timeout);

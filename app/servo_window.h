@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/serial_ports.h"
+#include "link/tick_counters.h"
+
 #include <QByteArray>
 #include <QWidget>
 
@@ -25,8 +28,10 @@ class servoWindow : public QWidget
     Q_OBJECT
 
 public:
-    /// Builds the grid from `port_names` and shows the window.
+    /// Builds the grid with the machine's serial ports and shows the window.
     explicit servoWindow(QWidget *parent = nullptr);
+    /// The same, with the port list taken from \a list_ports.
+    explicit servoWindow(PortLister list_ports, QWidget *parent = nullptr);
     ~servoWindow() override;
 
     /// The current link worker; none until "Connect" is first pressed.
@@ -91,6 +96,9 @@ private:
     void write_field_byte(const QLineEdit *field, std::uint8_t item);
     void write_field_word(const QLineEdit *field, std::uint8_t item);
 
+    PortLister list_ports;
+    /// Outlives every worker: each new one carries on with these counts.
+    TickCounters tick_counter;
     SerialThread *sth = nullptr;
 
     QGridLayout *glayout = nullptr;

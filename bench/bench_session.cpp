@@ -1,6 +1,6 @@
 #include "bench/bench_session.h"
 
-#include "app/port_names.h"
+#include "app/serial_ports.h"
 #include "app/servo_window.h"
 #include "bench/process_usage.h"
 #include "config/parameter_items.h"
@@ -27,14 +27,12 @@ std::vector<ServoPlace> servos_in_slots(int count)
 
 BenchSession::BenchSession(const std::vector<ServoPlace> &servos, bool echo)
 {
-    SerialThread::reset_tick_counters();
     heard.attach(line);
     line.set_echo(echo);
     for (const ServoPlace &place : servos)
         line.add_servo(place.slot, place.app_id);
     started = line.start();
-    port_names = QStringList{line.port_path()};
-    win = std::make_unique<servoWindow>();
+    win = std::make_unique<servoWindow>(fixed_ports({line.port_path()}));
 }
 
 BenchSession::~BenchSession()
@@ -63,8 +61,7 @@ bool BenchSession::wait_for_frames(size_t count, int timeout_ms)
 
 bool BenchSession::wait_for_nine_values(int timeout_ms)
 {
-    return pump_until(
-        [this] { return win->read_position() == int(servo_param_prims.size()); }, timeout_ms);
+    return pump_until([this] { return win->read_position() == READ_SEQUENCE_END; }, timeout_ms);
 }
 
 void BenchSession::pump_for(int ms)

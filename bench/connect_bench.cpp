@@ -41,7 +41,7 @@ std::vector<double> measure_connect(int slot, int repetitions)
         // Connected after the window's own slot, so it runs right after the
         // window has handled the same reply.
         QObject::connect(session.worker(), &SerialThread::rx_packet, &loop, [&] {
-            if (!shown && session.window().read_position() == int(servo_param_prims.size())) {
+            if (!shown && session.window().read_position() == READ_SEQUENCE_END) {
                 shown = ProcessUsage::now_ns();
                 loop.quit();
             }

@@ -1,6 +1,6 @@
 #include "bench/nominal.h"
 
-#include "app/port_names.h"
+#include "app/serial_ports.h"
 #include "app/servo_window.h"
 #include "config/parameter_items.h"
 #include "link/serial_thread.h"
@@ -33,9 +33,7 @@ ReadSequenceBound read_sequence(int slot, std::uint16_t app_id)
 {
     // A window whose worker cannot open its (empty) port: the worker object
     // stays, and its cycle steps are driven here by hand.
-    SerialThread::reset_tick_counters();
-    port_names.clear();
-    servoWindow window;
+    servoWindow window(fixed_ports({}));
     window.get_servoes();
     SerialThread *worker = window.worker();
     worker->wait();
@@ -55,7 +53,7 @@ ReadSequenceBound read_sequence(int slot, std::uint16_t app_id)
             sent = worker->next_frame();
         }).join();
         QCoreApplication::processEvents();
-        if (window.read_position() == int(servo_param_prims.size())) {
+        if (window.read_position() == READ_SEQUENCE_END) {
             bound.done = true;
             break;
         }
@@ -63,7 +61,6 @@ ReadSequenceBound read_sequence(int slot, std::uint16_t app_id)
         if (const auto answer = servo.hear(sent))
             input += *answer;
     }
-    SerialThread::reset_tick_counters();
     return bound;
 }
 

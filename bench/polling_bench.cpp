@@ -1,10 +1,10 @@
 #include "bench/polling_bench.h"
 
 #include "app/servo_window.h"
-#include "bench/noise_source.h"
 #include "bench/process_usage.h"
 #include "bench/timer_floor.h"
 #include "link/serial_thread.h"
+#include "sim/noise_source.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ PollingRun measure_polling(const PollingSetup &setup)
     BenchSession session(setup.servos, setup.echo);
     if (!session.ok())
         return run;
-    NoiseSource noise(session.bus());
+    NoiseSource noise(session.bus(), NoiseSource::FULL_LINE_RATE, NoiseSource::Bytes::NeverAFrame);
 
     session.press_connect();
     if (!session.wait_for_frames(1, START_TIMEOUT_MS))
@@ -62,7 +62,7 @@ PollingRun measure_polling(const PollingSetup &setup)
     TimerFloor floor(setup.waits);
     std::vector<pid_t> excluded{session.log().bus_thread()};
     if (setup.noise)
-        excluded.push_back(noise.thread_id());
+        excluded.push_back(static_cast<pid_t>(noise.thread_id()));
     CpuSeries cpu(excluded, ProcessUsage::threads_named("SerialThread"), {floor.thread_id()});
     const std::int64_t from = ProcessUsage::now_ns();
     cpu.run(setup.seconds);

@@ -1,9 +1,9 @@
 #include "bench/stop_bench.h"
 
 #include "bench/bench_session.h"
-#include "bench/noise_source.h"
 #include "bench/process_usage.h"
 #include "link/serial_thread.h"
+#include "sim/noise_source.h"
 
 #include <random>
 
@@ -20,7 +20,7 @@ std::vector<double> measure_stop_under_noise(int repetitions)
     BenchSession session({{3, 0x0102}});
     if (!session.ok())
         return times;
-    NoiseSource noise(session.bus());
+    NoiseSource noise(session.bus(), NoiseSource::FULL_LINE_RATE, NoiseSource::Bytes::NeverAFrame);
     noise.start();
     std::mt19937 random(54321);
     for (int repetition = 0; repetition < repetitions; ++repetition) {

@@ -40,6 +40,9 @@ constexpr std::array<std::uint8_t, 9> servo_param_prims = {
     RIGHT_POINT_OFFSET,
 };
 
+/// The read sequence's position once every item has answered.
+constexpr int READ_SEQUENCE_END = int(servo_param_prims.size());
+
 /// Values of RANGE: the range buttons send them, responses report them.
 constexpr std::uint8_t RANGE_120 = 0;
 constexpr std::uint8_t RANGE_90 = 1;

@@ -43,7 +43,7 @@ void servoWindow::display_data(const QByteArray &frame)
         break;
     case BusFrame::PRIM_RESPONSE:
         update_ui(frame);
-        if (servo_param_fsm < int(servo_param_prims.size())
+        if (servo_param_fsm < READ_SEQUENCE_END
             && servo_param_prims[servo_param_fsm] == frame_item(frame)) {
             ++servo_param_fsm;
             auto_read_servo_params();
@@ -57,7 +57,7 @@ void servoWindow::display_data(const QByteArray &frame)
 
 void servoWindow::auto_read_servo_params()
 {
-    if (servo_param_fsm >= int(servo_param_prims.size()))
+    if (servo_param_fsm >= READ_SEQUENCE_END)
         return;
     const QByteArray request = read_request(appID, servo_param_prims[servo_param_fsm]);
     myprint("T:", request);

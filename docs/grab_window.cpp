@@ -1,7 +1,7 @@
 // Draws the window as it opens, offscreen, into a PNG for the README:
 // grab_window <file.png>. The `screenshots` build target runs it.
 
-#include "app/port_names.h"
+#include "app/serial_ports.h"
 #include "app/servo_window.h"
 
 #include <QApplication>
@@ -17,8 +17,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: grab_window <file.png>\n");
         return 2;
     }
-    port_names = QStringList{QStringLiteral("ttyUSB0")};
-    servoWindow window;
+    servoWindow window(fixed_ports({QStringLiteral("ttyUSB0")}));
     if (!window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "grab_window: cannot write %s\n", argv[1]);
         return 1;

@@ -74,6 +74,12 @@ bool is_valid(const QByteArray &block)
         && crc_check(block, SIZE) == 0;
 }
 
+bool is_sound(const QByteArray &frame)
+{
+    const std::uint8_t phyid = byte_at(frame, OFFSET_PHYID);
+    return is_valid(frame) && get_phyid(phyid_index(phyid)) == phyid;
+}
+
 QByteArray to_hex(const QByteArray &frame)
 {
     return frame.toHex(' ').toUpper();

@@ -71,6 +71,10 @@ void address(QByteArray &frame, int slot);
 /// True when \a block is a whole frame with the marker and a checksum that holds.
 bool is_valid(const QByteArray &block);
 
+/// True when \a frame is what the worker sends: a whole frame with the marker,
+/// a physical ID byte from the table and a checksum that holds.
+bool is_sound(const QByteArray &frame);
+
 /// "08 A1 30 ..." for traces and logs.
 QByteArray to_hex(const QByteArray &frame);
 

@@ -2,13 +2,11 @@
 // assistive tools, fields with placeholders, the tab order following the
 // grid, and every action reachable from the keyboard.
 
-#include "app/port_names.h"
 #include "app/servo_window.h"
 #include "config/parameter_items.h"
 #include "link/bus_frame.h"
-#include "link/console.h"
 #include "link/serial_thread.h"
-#include "sim/console_capture.h"
+#include "support/window_rig.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -42,6 +40,8 @@ const QStringList grid_order{
     "edit_td",
     "edit_gap",
 };
+
+const QStringList DEAD_PORTS{"/dev/no-such-port", "/dev/no-such-port-2"};
 
 const QStringList field_names{"edit_left", "edit_center", "edit_right", "edit_p1", "edit_p2",
     "edit_d1", "edit_td", "edit_gap"};
@@ -105,8 +105,6 @@ class tst_control_descriptions : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
 
     void every_control_is_named_data();
     void every_control_is_named();
@@ -116,21 +114,7 @@ private slots:
     void connect_by_keyboard();
     void keyboard_reaches_every_action_data();
     void keyboard_reaches_every_action();
-
-private:
-    std::unique_ptr<ConsoleCapture> console;
 };
-
-void tst_control_descriptions::init()
-{
-    port_names = QStringList{"/dev/no-such-port", "/dev/no-such-port-2"};
-    console = std::make_unique<ConsoleCapture>();
-}
-
-void tst_control_descriptions::cleanup()
-{
-    console.reset();
-}
 
 void tst_control_descriptions::every_control_is_named_data()
 {
@@ -168,7 +152,8 @@ void tst_control_descriptions::every_control_is_named()
     QFETCH(QAccessible::Role, role);
     QFETCH(QStringList, phrases);
 
-    servoWindow window;
+    WindowRig rig(DEAD_PORTS);
+    servoWindow &window = rig.window();
     QWidget *widget = control(window, name);
     QVERIFY(widget);
     QAccessibleInterface *access = QAccessible::queryAccessibleInterface(widget);
@@ -187,7 +172,8 @@ void tst_control_descriptions::every_control_is_named()
 // What a screen reader walks: the window's accessible children.
 void tst_control_descriptions::accessible_tree_names_every_control()
 {
-    servoWindow window;
+    WindowRig rig(DEAD_PORTS);
+    servoWindow &window = rig.window();
     QAccessibleInterface *root = QAccessible::queryAccessibleInterface(&window);
     QVERIFY(root);
     QCOMPARE(root->text(QAccessible::Name), QStringLiteral("Servo Configuration"));
@@ -209,7 +195,8 @@ void tst_control_descriptions::accessible_tree_names_every_control()
 
 void tst_control_descriptions::placeholders_show_only_while_empty()
 {
-    servoWindow window;
+    WindowRig rig(DEAD_PORTS);
+    servoWindow &window = rig.window();
     for (const QString &name : field_names) {
         const auto *field = qobject_cast<QLineEdit *>(control(window, name));
         QVERIFY(field);
@@ -225,7 +212,8 @@ void tst_control_descriptions::placeholders_show_only_while_empty()
 
 void tst_control_descriptions::tab_order_follows_the_grid()
 {
-    servoWindow window;
+    WindowRig rig(DEAD_PORTS);
+    servoWindow &window = rig.window();
     QWidget *first = control(window, grid_order.first());
     QStringList chain;
     QWidget *widget = first;
@@ -254,7 +242,8 @@ void tst_control_descriptions::tab_order_follows_the_grid()
 
 void tst_control_descriptions::connect_by_keyboard()
 {
-    servoWindow window;
+    WindowRig rig(DEAD_PORTS);
+    servoWindow &window = rig.window();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(focused_name(), QStringLiteral("button_connect"));
@@ -321,7 +310,8 @@ void tst_control_descriptions::keyboard_reaches_every_action()
     QFETCH(bool, acts_on_press);
     QFETCH(QList<QByteArray>, frames);
 
-    servoWindow window;
+    WindowRig rig(DEAD_PORTS);
+    servoWindow &window = rig.window();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(focused_name(), QStringLiteral("button_connect"));

@@ -1,13 +1,11 @@
 // The window's shell: its grid, starting states, "Connect" and closing.
 
-#include "app/port_names.h"
 #include "app/servo_window.h"
-#include "link/console.h"
+#include "config/parameter_items.h"
 #include "link/serial_thread.h"
-#include "sim/console_capture.h"
-#include "sim/port_link.h"
 #include "sim/virtual_bus.h"
-#include "sim/window_rig.h"
+#include "support/port_link.h"
+#include "support/window_rig.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -23,7 +21,8 @@
 
 namespace {
 
-constexpr int LINE_TIMEOUT_MS = 15000;
+constexpr int LINE_TIMEOUT_MS = WindowRig::LINE_WAIT_MS;
+const QStringList DEAD_PORTS{"/dev/no-such-port-a", "/dev/no-such-port-b"};
 
 } // namespace
 
@@ -32,7 +31,6 @@ class tst_servo_window : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
     void cleanup();
 
     void grid_and_starting_states_data();
@@ -47,24 +45,23 @@ private slots:
     void lost_port_disables_the_servo_and_reconnect_works();
 
 private:
-    QWidget *control(const QString &name) const { return window->findChild<QWidget *>(name); }
-    void press_connect() { QTest::mouseClick(control("button_connect"), Qt::LeftButton); }
+    /// A fresh window on \a ports, replacing the previous one.
+    servoWindow &open_window(const QStringList &ports = DEAD_PORTS)
+    {
+        rig.reset();
+        rig = std::make_unique<WindowRig>(ports);
+        return rig->window();
+    }
+    QWidget *control(const QString &name) const { return rig->widget(name); }
+    void press_connect() { rig->press_connect(); }
+    QStringList console() { return rig->console().lines(); }
 
-    std::unique_ptr<servoWindow> window;
-    std::unique_ptr<ConsoleCapture> console;
+    std::unique_ptr<WindowRig> rig;
 };
-
-void tst_servo_window::init()
-{
-    SerialThread::reset_tick_counters();
-    console = std::make_unique<ConsoleCapture>();
-    port_names = QStringList{"/dev/no-such-port-a", "/dev/no-such-port-b"};
-}
 
 void tst_servo_window::cleanup()
 {
-    window.reset();
-    console.reset();
+    rig.reset();
 }
 
 void tst_servo_window::grid_and_starting_states_data()
@@ -103,11 +100,11 @@ void tst_servo_window::grid_and_starting_states()
     QFETCH(QString, caption);
     QFETCH(bool, enabled);
 
-    window = std::make_unique<servoWindow>();
+    servoWindow &window = open_window();
     QWidget *widget = control(name);
     QVERIFY2(widget, qPrintable(name));
 
-    auto *grid = qobject_cast<QGridLayout *>(window->layout());
+    auto *grid = qobject_cast<QGridLayout *>(window.layout());
     QVERIFY(grid);
     int at_row = -1, at_column = -1, row_span = 0, column_span = 0;
     grid->getItemPosition(grid->indexOf(widget), &at_row, &at_column, &row_span, &column_span);
@@ -125,11 +122,11 @@ void tst_servo_window::grid_and_starting_states()
 
 void tst_servo_window::window_basics()
 {
-    window = std::make_unique<servoWindow>();
-    QCOMPARE(window->windowTitle(), QStringLiteral("Servo Configuration"));
-    QVERIFY(window->isVisible());
+    servoWindow &window = open_window();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Servo Configuration"));
+    QVERIFY(window.isVisible());
 
-    auto *grid = qobject_cast<QGridLayout *>(window->layout());
+    auto *grid = qobject_cast<QGridLayout *>(window.layout());
     QCOMPARE(grid->count(), 17);
     for (const auto &cell :
         QList<QPair<int, int>>{{0, 1}, {4, 0}, {4, 2}, {5, 1}, {6, 1}, {7, 0}, {7, 2}})
@@ -137,18 +134,18 @@ void tst_servo_window::window_basics()
             qPrintable(
                 QStringLiteral("cell %1,%2 should be empty").arg(cell.first).arg(cell.second)));
 
-    auto *ports = window->findChild<QComboBox *>("comList");
+    auto *ports = window.findChild<QComboBox *>("comList");
     QStringList listed;
     for (int i = 0; i < ports->count(); ++i)
         listed << ports->itemText(i);
-    QCOMPARE(listed, port_names);
+    QCOMPARE(listed, DEAD_PORTS);
     QCOMPARE(ports->currentIndex(), 0);
 
-    auto *direction = window->findChild<QPushButton *>("button_motor_dir");
+    auto *direction = window.findChild<QPushButton *>("button_motor_dir");
     QVERIFY(direction->isCheckable());
     QVERIFY(!direction->isChecked());
-    QCOMPARE(window->worker(), nullptr);
-    QCOMPARE(window->attached_app_id(), std::uint16_t(0));
+    QCOMPARE(window.worker(), nullptr);
+    QCOMPARE(window.attached_app_id(), std::uint16_t(0));
 }
 
 void tst_servo_window::icon_from_working_directory()
@@ -158,14 +155,12 @@ void tst_servo_window::icon_from_working_directory()
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(folder.path()));
 
-    window = std::make_unique<servoWindow>();
-    const bool icon_without_file = window->windowIcon().isNull();
+    const bool icon_without_file = open_window().windowIcon().isNull();
 
     QImage image(16, 16, QImage::Format_ARGB32);
     image.fill(Qt::darkBlue);
     QVERIFY(image.save(folder.filePath("vy.png")));
-    window = std::make_unique<servoWindow>();
-    const bool icon_with_file = !window->windowIcon().isNull();
+    const bool icon_with_file = !open_window().windowIcon().isNull();
 
     QVERIFY(QDir::setCurrent(previous));
     QVERIFY(icon_without_file);
@@ -174,22 +169,20 @@ void tst_servo_window::icon_from_working_directory()
 
 void tst_servo_window::connect_starts_a_worker_on_the_chosen_port()
 {
-    window = std::make_unique<servoWindow>();
-    window->findChild<QComboBox *>("comList")->setCurrentIndex(1);
+    servoWindow &window = open_window();
+    window.findChild<QComboBox *>("comList")->setCurrentIndex(1);
     press_connect();
 
-    QCOMPARE(
-        window->findChild<QPushButton *>("button_connect")->text(), QStringLiteral("connected"));
-    QVERIFY(window->worker());
-    QCOMPARE(window->worker()->port_name(), QStringLiteral("/dev/no-such-port-b"));
-    QTRY_VERIFY_WITH_TIMEOUT(window->worker()->isFinished(), LINE_TIMEOUT_MS);
-    QCOMPARE(console->lines().mid(0, 3),
+    QCOMPARE(rig->button("button_connect")->text(), QStringLiteral("connected"));
+    QVERIFY(window.worker());
+    QCOMPARE(window.worker()->port_name(), QStringLiteral("/dev/no-such-port-b"));
+    QTRY_VERIFY_WITH_TIMEOUT(window.worker()->isFinished(), LINE_TIMEOUT_MS);
+    QCOMPARE(console().mid(0, 3),
         QStringList(
             {"get servoes", "Opening /dev/no-such-port-b at 460800 baud", "Can't open port"}));
-    QVERIFY(console->lines().value(3).startsWith("No such port"));
+    QVERIFY(console().value(3).startsWith("No such port"));
     // The caption never goes back, and the servo controls keep their states.
-    QCOMPARE(
-        window->findChild<QPushButton *>("button_connect")->text(), QStringLiteral("connected"));
+    QCOMPARE(rig->button("button_connect")->text(), QStringLiteral("connected"));
     QVERIFY(control("edit_p1")->isEnabled());
 }
 
@@ -197,45 +190,42 @@ void tst_servo_window::connect_again_replaces_the_worker_on_the_same_line()
 {
     VirtualBus bus;
     QVERIFY(bus.start());
-    port_names = QStringList{bus.port_path()};
-    window = std::make_unique<servoWindow>();
+    servoWindow &window = open_window({bus.port_path()});
 
     press_connect();
-    QPointer<SerialThread> first = window->worker();
+    QPointer<SerialThread> first = window.worker();
     QTRY_VERIFY_WITH_TIMEOUT(bus.heard().size() >= 2, LINE_TIMEOUT_MS);
 
     // The old worker must have closed the port, or the new open would fail on its lock.
     press_connect();
     QVERIFY(first.isNull());
-    QVERIFY(window->worker());
+    QVERIFY(window.worker());
     const int heard = bus.heard().size();
     QTRY_VERIFY_WITH_TIMEOUT(bus.heard().size() >= heard + 2, LINE_TIMEOUT_MS);
-    QCOMPARE(console->lines().count("get servoes"), 2);
-    QVERIFY(!console->lines().contains("Can't open port"));
+    QCOMPARE(console().count("get servoes"), 2);
+    QVERIFY(!console().contains("Can't open port"));
 }
 
 void tst_servo_window::close_stops_the_worker()
 {
     VirtualBus bus;
     QVERIFY(bus.start());
-    port_names = QStringList{bus.port_path()};
-    window = std::make_unique<servoWindow>();
+    servoWindow &window = open_window({bus.port_path()});
 
     // Closed while the worker still lets the line settle.
     press_connect();
-    QPointer<SerialThread> worker = window->worker();
-    QVERIFY(window->close());
+    QPointer<SerialThread> worker = window.worker();
+    QVERIFY(window.close());
     QVERIFY(worker->isFinished());
-    QVERIFY(console->lines().contains("Thank you"));
-    QVERIFY(!console->lines().contains("Can't open port"));
+    QVERIFY(console().contains("Thank you"));
+    QVERIFY(!console().contains("Can't open port"));
     QCOMPARE(bus.heard().size(), 0);
 }
 
 void tst_servo_window::close_without_connecting()
 {
-    window = std::make_unique<servoWindow>();
-    QVERIFY(window->close());
-    QCOMPARE(console->lines(), QStringList{"Thank you"});
+    QVERIFY(open_window().close());
+    QCOMPARE(console(), QStringList{"Thank you"});
 }
 
 void tst_servo_window::lost_port_disables_the_servo_and_reconnect_works()
@@ -248,24 +238,22 @@ void tst_servo_window::lost_port_disables_the_servo_and_reconnect_works()
     bus.add_servo(3, 0x0102);
     QVERIFY(bus.start());
     QVERIFY(link.follow(bus.port_path()));
-    port_names = QStringList{port};
-    window = std::make_unique<servoWindow>();
+    servoWindow &window = open_window({port});
 
-    press_connect();
-    QTRY_COMPARE_WITH_TIMEOUT(window->read_position(), 9, LINE_TIMEOUT_MS);
+    QVERIFY(rig->connect_and_read_all());
     QVERIFY(control("button_left")->isEnabled());
 
     bus.unplug();
-    QTRY_COMPARE_WITH_TIMEOUT(window->attached_app_id(), std::uint16_t(0), LINE_TIMEOUT_MS);
-    for (const QString &name : servo_control_names())
+    QTRY_COMPARE_WITH_TIMEOUT(window.attached_app_id(), std::uint16_t(0), LINE_TIMEOUT_MS);
+    for (const QString &name : WindowRig::servo_control_names())
         QVERIFY2(!control(name)->isEnabled(), qPrintable(name));
-    QTRY_VERIFY_WITH_TIMEOUT(window->worker()->isFinished(), LINE_TIMEOUT_MS);
-    QVERIFY(console->lines().last().startsWith(QStringLiteral("Lost port %1: ").arg(port)));
+    QTRY_VERIFY_WITH_TIMEOUT(window.worker()->isFinished(), LINE_TIMEOUT_MS);
+    QVERIFY(console().last().startsWith(QStringLiteral("Lost port %1: ").arg(port)));
 
     QVERIFY(bus.start());
     QVERIFY(link.follow(bus.port_path()));
     press_connect();
-    QTRY_COMPARE_WITH_TIMEOUT(window->attached_app_id(), std::uint16_t(0x0102), LINE_TIMEOUT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(window.attached_app_id(), std::uint16_t(0x0102), LINE_TIMEOUT_MS);
     QTRY_VERIFY_WITH_TIMEOUT(control("button_left")->isEnabled(), LINE_TIMEOUT_MS);
 }
 

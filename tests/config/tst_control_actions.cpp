@@ -1,13 +1,16 @@
 // The user's side of the window: the exact frames each control queues, and
 // how the controls are worked (press, keyboard, Return, leaving a field).
 
-#include "window_on_dead_port.h"
+#include "support/window_rig.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <QtTest>
 
 namespace {
 
-using Fixture = WindowOnDeadPort;
+using Fixture = WindowRig;
 
 const QString SAVE = QStringLiteral("08 00 31 02 01 30 00 00 00 00");
 
@@ -256,7 +259,7 @@ void tst_control_actions::fields_disabled_by_detach_send_nothing()
     fx.window().servo_timeout();
 
     QCOMPARE(fx.new_frames(), QStringList());
-    for (const QString &name : Fixture::servo_controls())
+    for (const QString &name : Fixture::servo_control_names())
         QVERIFY2(!fx.widget(name)->isEnabled(), qPrintable(name));
 }
 
@@ -310,14 +313,14 @@ void tst_control_actions::controls_before_connect_queue_nothing()
     QVERIFY(!fx.window().worker());
 
     // Nothing was kept for later either.
-    QVERIFY(fx.connect());
+    QVERIFY(fx.connect_to_dead_port());
     QCOMPARE(fx.all_frames(), QStringList());
 }
 
 void tst_control_actions::requests_before_any_servo_go_to_application_id_0()
 {
     Fixture fx;
-    QVERIFY(fx.connect());
+    QVERIFY(fx.connect_to_dead_port());
     QCOMPARE(fx.window().attached_app_id(), std::uint16_t(0));
 
     fx.field("edit_p1")->setText("150");

@@ -1,15 +1,19 @@
 // The reply side of the window: which servo is attached, the read sequence,
 // what each response does to the controls, and the bus trace.
 
+#include "config/parameter_items.h"
 #include "config/trace.h"
-#include "window_on_dead_port.h"
+#include "support/window_rig.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <QLoggingCategory>
 #include <QtTest>
 
 namespace {
 
-using Fixture = WindowOnDeadPort;
+using Fixture = WindowRig;
 constexpr std::uint16_t APP_ID = Fixture::APP_ID;
 
 QString read_of(int item, const char *app_id_hex = "02 01")
@@ -57,7 +61,7 @@ private slots:
 void tst_servo_replies::data_frame_attaches_and_reads_range()
 {
     Fixture fx;
-    QVERIFY(fx.connect());
+    QVERIFY(fx.connect_to_dead_port());
     QCOMPARE(fx.window().attached_app_id(), std::uint16_t(0));
     const QMap<QString, QString> before = fx.states();
 
@@ -77,7 +81,7 @@ void tst_servo_replies::data_frame_attaches_and_reads_range()
 void tst_servo_replies::nine_responses_cause_nine_reads_one_after_another()
 {
     Fixture fx;
-    QVERIFY(fx.connect());
+    QVERIFY(fx.connect_to_dead_port());
     fx.receive(Fixture::data_frame(APP_ID));
 
     for (int i = 0; i < read_sequence.size(); ++i) {
@@ -100,7 +104,7 @@ void tst_servo_replies::nine_responses_cause_nine_reads_one_after_another()
     fx.receive(Fixture::response(APP_ID, 4, 0));
     fx.receive(Fixture::response(APP_ID, 35, 0));
     QCOMPARE(fx.all_frames(), expected);
-    QCOMPARE(fx.window().read_position(), 9);
+    QCOMPARE(fx.window().read_position(), READ_SEQUENCE_END);
 }
 
 void tst_servo_replies::response_for_another_item_does_not_move_sequence_data()
@@ -135,7 +139,7 @@ void tst_servo_replies::response_for_another_item_does_not_move_sequence()
     QFETCH(QString, shown);
 
     Fixture fx;
-    QVERIFY(fx.connect());
+    QVERIFY(fx.connect_to_dead_port());
     fx.receive(Fixture::data_frame(APP_ID));
     for (int i = 0; i < answered; ++i)
         fx.receive(Fixture::response(APP_ID, std::uint8_t(read_sequence[i]), 0));
@@ -158,7 +162,7 @@ void tst_servo_replies::two_servos_make_the_window_switch_and_restart()
 {
     constexpr std::uint16_t OTHER = 0x0304;
     Fixture fx;
-    QVERIFY(fx.connect());
+    QVERIFY(fx.connect_to_dead_port());
     fx.receive(Fixture::data_frame(APP_ID));
     for (int i = 0; i < 3; ++i)
         fx.receive(Fixture::response(APP_ID, std::uint8_t(read_sequence[i]), 0));
@@ -190,7 +194,7 @@ void tst_servo_replies::first_response_of_new_servo_is_shown_before_attach()
 {
     constexpr std::uint16_t OTHER = 0x0304;
     Fixture fx;
-    QVERIFY(fx.connect());
+    QVERIFY(fx.connect_to_dead_port());
     fx.receive(Fixture::data_frame(APP_ID));
     fx.receive(Fixture::response(APP_ID, 4, 0));
     QCOMPARE(fx.window().read_position(), 1); // P1 awaited from 258
@@ -208,7 +212,7 @@ void tst_servo_replies::first_response_of_new_servo_is_shown_before_attach()
 void tst_servo_replies::servo_with_application_id_0_never_attaches()
 {
     Fixture fx;
-    QVERIFY(fx.connect());
+    QVERIFY(fx.connect_to_dead_port());
     fx.receive(Fixture::data_frame(0));
     fx.receive(Fixture::response(0, 17, 42));
     QCOMPARE(fx.window().attached_app_id(), std::uint16_t(0));
@@ -220,28 +224,28 @@ void tst_servo_replies::servo_with_application_id_0_never_attaches()
 void tst_servo_replies::rx_timeout_disables_all_controls_and_next_frame_reattaches()
 {
     Fixture fx;
-    QVERIFY(fx.connect());
+    QVERIFY(fx.connect_to_dead_port());
     fx.receive(Fixture::data_frame(APP_ID));
     const QList<int> values{1, 150, 60, 30, 8, 1, 3, 0x38, 200};
     for (int i = 0; i < read_sequence.size(); ++i)
         fx.receive(Fixture::response(
             APP_ID, std::uint8_t(read_sequence[i]), values[i], read_sequence[i] == 34 ? 0xFF : 0));
-    QCOMPARE(fx.window().read_position(), 9);
+    QCOMPARE(fx.window().read_position(), READ_SEQUENCE_END);
     fx.new_frames();
 
     const QMap<QString, QString> attached = fx.states();
     // All on but edit_center and "90 Deg", which marks the servo's range.
-    for (const QString &name : Fixture::servo_controls())
+    for (const QString &name : Fixture::servo_control_names())
         QVERIFY2(fx.widget(name)->isEnabled() != (name == "edit_center" || name == "button_90"),
             qPrintable(name));
 
     fx.window().servo_timeout();
 
     QCOMPARE(fx.window().attached_app_id(), std::uint16_t(0));
-    QCOMPARE(fx.window().read_position(), 9);
+    QCOMPARE(fx.window().read_position(), READ_SEQUENCE_END);
     QCOMPARE(fx.new_frames(), QStringList());
     // Disabled, with texts, the toggle's state and its caption kept.
-    for (const QString &name : Fixture::servo_controls()) {
+    for (const QString &name : Fixture::servo_control_names()) {
         const QString kept = attached.value(name).section(QLatin1Char(':'), 1);
         QCOMPARE(fx.state(name), QStringLiteral("off:") + kept);
     }
@@ -281,13 +285,13 @@ void tst_servo_replies::frame_types()
     QFETCH(bool, not_find);
 
     Fixture fx;
-    QVERIFY(fx.connect());
-    fx.clear_console();
+    QVERIFY(fx.connect_to_dead_port());
+    fx.console().clear();
 
     // P1 = 5 from a new servo: whatever the type, the servo attaches.
     fx.receive(Fixture::reply(std::uint8_t(prim), APP_ID, 17, 5));
 
-    QCOMPARE(fx.console(), not_find ? QStringList{"not find"} : QStringList());
+    QCOMPARE(fx.console().lines(), not_find ? QStringList{"not find"} : QStringList());
     QCOMPARE(fx.window().attached_app_id(), APP_ID);
     QCOMPARE(fx.new_frames(), QStringList{read_of(4)});
     QCOMPARE(fx.state("edit_p1"), prim == 0x32 ? QStringLiteral("on:5") : QStringLiteral("on:"));
@@ -410,7 +414,7 @@ void tst_servo_replies::update_ui()
     expected.insert("button_right", "on:Right");
     for (auto change = changes.cbegin(); change != changes.cend(); ++change)
         expected.insert(change.key(), change.value().toString());
-    for (const QString &name : Fixture::servo_controls())
+    for (const QString &name : Fixture::servo_control_names())
         QCOMPARE(fx.state(name), expected.value(name));
 
     // Reads of the sequence aside, what the response made the window send.
@@ -442,7 +446,7 @@ void tst_servo_replies::trace_is_off_by_default_and_switched_on_by_logging_rules
     const QtMessageHandler previous = qInstallMessageHandler(capture_trace);
 
     Fixture fx;
-    QVERIFY(fx.connect());
+    QVERIFY(fx.connect_to_dead_port());
     QVERIFY(!lcServoTrace().isDebugEnabled());
     fx.receive(Fixture::data_frame(APP_ID));
     fx.receive(Fixture::response(APP_ID, 4, 1));

@@ -2,12 +2,12 @@
 // pseudo-terminal with the virtual servo on the other end. One connection
 // serves every step; the steps run in order and each builds on the last.
 
-#include "app/port_names.h"
 #include "app/servo_window.h"
 #include "config/parameter_items.h"
 #include "link/bus_frame.h"
 #include "link/serial_thread.h"
 #include "sim/virtual_bus.h"
+#include "support/window_rig.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,7 +18,7 @@
 namespace {
 
 // The settling wait after the open, then a few dozen cycles, on a busy machine.
-constexpr int WAIT_MS = 20000;
+constexpr int WAIT_MS = WindowRig::LINE_WAIT_MS;
 constexpr int SLOT = 3;
 constexpr std::uint16_t APP_ID = 258;
 
@@ -74,44 +74,42 @@ private:
     QStringList enabled_controls();
 
     std::unique_ptr<VirtualBus> bus;
-    std::unique_ptr<servoWindow> window;
+    std::unique_ptr<WindowRig> rig;
+    servoWindow *window = nullptr;
 };
 
 void tst_servo_road::initTestCase()
 {
-    SerialThread::reset_tick_counters();
     bus = std::make_unique<VirtualBus>();
     QCOMPARE(bus->add_servo(SLOT, APP_ID), 0);
     QVERIFY(bus->start());
 
-    port_names = QStringList{bus->port_path()};
-    window = std::make_unique<servoWindow>();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QTest::mouseClick(control<QPushButton>("button_connect"), Qt::LeftButton);
+    rig = std::make_unique<WindowRig>(QStringList{bus->port_path()});
+    window = &rig->window();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    rig->press_connect();
     QVERIFY(window->worker());
 }
 
 void tst_servo_road::cleanupTestCase()
 {
-    window.reset();
+    rig.reset();
     bus.reset();
 }
 
 QStringList tst_servo_road::enabled_controls()
 {
     QStringList names;
-    for (const char *name : {"button_left", "button_center", "button_right", "edit_left",
-             "edit_center", "edit_right", "button_120", "button_90", "button_180",
-             "button_motor_dir", "edit_p1", "edit_p2", "edit_d1", "edit_td", "edit_gap"})
-        if (control<QWidget>(name)->isEnabled())
+    for (const QString &name : WindowRig::servo_control_names())
+        if (rig->widget(name)->isEnabled())
             names << name;
     return names;
 }
 
 void tst_servo_road::attaches_and_shows_the_nine_values()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(
-        window->attached_app_id() == APP_ID && window->read_position() == 9, WAIT_MS);
+    QVERIFY(rig->wait_until_all_values_read());
+    QCOMPARE(window->attached_app_id(), APP_ID);
 
     const ServoModel servo = bus->servo(0);
     const auto shown = [this](const char *name) { return control<QLineEdit>(name)->text(); };
@@ -232,9 +230,9 @@ void tst_servo_road::servo_answering_again_is_attached_and_read_again()
     bus->clear_heard();
     bus->set_silent(0, false);
 
-    QTRY_VERIFY_WITH_TIMEOUT(window->attached_app_id() == APP_ID && window->read_position() == 9
-            && reads(bus->heard()).size() == nine_reads.size(),
-        WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        rig->all_values_read() && reads(bus->heard()).size() == nine_reads.size(), WAIT_MS);
+    QCOMPARE(window->attached_app_id(), APP_ID);
     QCOMPARE(reads(bus->heard()), nine_reads);
     QCOMPARE(control<QLineEdit>("edit_p1")->text(), QStringLiteral("150"));
     QCOMPARE(control<QLineEdit>("edit_right")->text(), QStringLiteral("200"));

@@ -7,7 +7,7 @@
 #include "link/bus_frame.h"
 #include "link/serial_thread.h"
 #include "sim/virtual_bus.h"
-#include "sim/window_rig.h"
+#include "support/window_rig.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -59,16 +59,10 @@ class tst_bad_input : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
     void passes_on_only_whole_aligned_frames_data();
     void passes_on_only_whole_aligned_frames();
     void a_line_full_of_debris();
 };
-
-void tst_bad_input::init()
-{
-    SerialThread::reset_tick_counters();
-}
 
 void tst_bad_input::passes_on_only_whole_aligned_frames_data()
 {
@@ -127,7 +121,7 @@ void tst_bad_input::passes_on_only_whole_aligned_frames()
     QVERIFY(packets.isValid());
     for (const QByteArray &input : cycles) {
         worker.take_input(input);
-        QVERIFY(sound_frame(worker.next_frame()));
+        QVERIFY(BusFrame::is_sound(worker.next_frame()));
     }
     QList<QByteArray> received;
     for (const QList<QVariant> &packet : packets)
@@ -143,8 +137,7 @@ void tst_bad_input::a_line_full_of_debris()
     bus.add_servo(3, APP_ID);
     QVERIFY(bus.start());
     WindowRig rig({bus.port_path()});
-    rig.press_connect();
-    QTRY_COMPARE_WITH_TIMEOUT(rig.window().read_position(), 9, WAIT_MS);
+    QVERIFY(rig.connect_and_read_all());
 
     QList<QByteArray> received;
     connect(rig.worker(), &SerialThread::rx_packet, &rig.window(),
@@ -188,11 +181,11 @@ void tst_bad_input::a_line_full_of_debris()
     for (const QByteArray &frame : received)
         QVERIFY2(BusFrame::is_valid(frame), BusFrame::to_hex(frame).constData());
     for (const HeardFrame &frame : bus.heard())
-        QVERIFY2(sound_frame(frame.bytes), BusFrame::to_hex(frame.bytes).constData());
+        QVERIFY2(BusFrame::is_sound(frame.bytes), BusFrame::to_hex(frame.bytes).constData());
 
     // The line clears: the servo is attached and read again if it was lost.
     QTRY_COMPARE_WITH_TIMEOUT(rig.window().attached_app_id(), APP_ID, WAIT_MS);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.window().read_position(), 9, WAIT_MS);
+    QVERIFY(rig.wait_until_all_values_read());
     QVERIFY(rig.worker()->is_running());
 }
 

@@ -5,7 +5,7 @@
 
 #include "link/serial_thread.h"
 #include "sim/virtual_bus.h"
-#include "sim/window_rig.h"
+#include "support/window_rig.h"
 
 #include <QApplication>
 #include <QFile>
@@ -95,15 +95,9 @@ class tst_busy_port : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
     void connect_reports_and_changes_nothing_else_data();
     void connect_reports_and_changes_nothing_else();
 };
-
-void tst_busy_port::init()
-{
-    SerialThread::reset_tick_counters();
-}
 
 void tst_busy_port::connect_reports_and_changes_nothing_else_data()
 {
@@ -176,7 +170,7 @@ void tst_busy_port::connect_reports_and_changes_nothing_else()
     }
     rig.press_connect();
     QTRY_COMPARE_WITH_TIMEOUT(rig.window().attached_app_id(), APP_ID, WAIT_MS);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.window().read_position(), 9, WAIT_MS);
+    QVERIFY(rig.wait_until_all_values_read());
     QCOMPARE(rig.console().count(QStringLiteral("Can't open port")), 1);
 }
 

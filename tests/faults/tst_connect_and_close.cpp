@@ -4,9 +4,9 @@
 
 #include "config/parameter_items.h"
 #include "link/serial_thread.h"
-#include "sim/port_link.h"
 #include "sim/virtual_bus.h"
-#include "sim/window_rig.h"
+#include "support/port_link.h"
+#include "support/window_rig.h"
 
 #include <QSerialPort>
 #include <QtTest>
@@ -24,15 +24,9 @@ class tst_connect_and_close : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
     void connect_pressed_twenty_times();
     void close_while_settling();
 };
-
-void tst_connect_and_close::init()
-{
-    SerialThread::reset_tick_counters();
-}
 
 void tst_connect_and_close::connect_pressed_twenty_times()
 {
@@ -49,7 +43,7 @@ void tst_connect_and_close::connect_pressed_twenty_times()
     }
 
     QTRY_COMPARE_WITH_TIMEOUT(rig.window().attached_app_id(), APP_ID, WAIT_MS);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.window().read_position(), 9, WAIT_MS);
+    QVERIFY(rig.wait_until_all_values_read());
     QCOMPARE(open_descriptors(port), 1);
     QCOMPARE(rig.console().count(QStringLiteral("get servoes")), PRESSES);
     QCOMPARE(rig.console().count(QStringLiteral("Opening %1 at 460800 baud").arg(port)), PRESSES);

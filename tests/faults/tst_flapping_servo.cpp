@@ -8,7 +8,7 @@
 #include "link/serial_thread.h"
 #include "sim/servo_model.h"
 #include "sim/virtual_bus.h"
-#include "sim/window_rig.h"
+#include "support/window_rig.h"
 
 #include <QtTest>
 
@@ -57,15 +57,9 @@ class tst_flapping_servo : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
     void a_minute_of_flapping();
     void flapping_on_a_line();
 };
-
-void tst_flapping_servo::init()
-{
-    SerialThread::reset_tick_counters();
-}
 
 // The window's own worker, whose open failed for want of a port, is driven
 // cycle by cycle: what it sends goes to the servo, and the echo with the
@@ -102,11 +96,11 @@ void tst_flapping_servo::a_minute_of_flapping()
                 QCOMPARE(worker->queued_frames().value(worker->queued_frames().size() - 1),
                     read_request(APP_ID, RANGE));
             }
-            if (rig.window().read_position() == 9 && !was_read)
+            if (rig.window().read_position() == READ_SEQUENCE_END && !was_read)
                 ++completed_reads;
-            was_read = rig.window().read_position() == 9;
+            was_read = rig.window().read_position() == READ_SEQUENCE_END;
             sent = worker->next_frame();
-            QVERIFY(sound_frame(sent));
+            QVERIFY(BusFrame::is_sound(sent));
         }
         if (!phase.silent) {
             QCOMPARE(timeouts, timeouts_before);
@@ -139,8 +133,8 @@ void tst_flapping_servo::flapping_on_a_line()
     connect(rig.worker(), &SerialThread::rx_timeout, &rig.window(), [&timeouts] { ++timeouts; });
 
     for (int flap = 0; flap < LINE_FLAPS; ++flap) {
-        QTRY_COMPARE_WITH_TIMEOUT(rig.window().attached_app_id(), APP_ID, WAIT_MS);
-        QTRY_COMPARE_WITH_TIMEOUT(rig.window().read_position(), 9, WAIT_MS);
+        QVERIFY(rig.wait_until_all_values_read());
+        QCOMPARE(rig.window().attached_app_id(), APP_ID);
         QCOMPARE(timeouts, flap);
 
         bus.set_silent(servo, true);
@@ -152,10 +146,10 @@ void tst_flapping_servo::flapping_on_a_line()
         QCOMPARE(rig.enabled_servo_controls(), 0);
         bus.set_silent(servo, false);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(rig.window().attached_app_id(), APP_ID, WAIT_MS);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.window().read_position(), 9, WAIT_MS);
+    QVERIFY(rig.wait_until_all_values_read());
+    QCOMPARE(rig.window().attached_app_id(), APP_ID);
     for (const HeardFrame &frame : bus.heard())
-        QVERIFY(sound_frame(frame.bytes));
+        QVERIFY(BusFrame::is_sound(frame.bytes));
     // Nothing but the read sequence went out, started afresh at each attach.
     int range_reads = 0;
     for (const QByteArray &request : queued_form(bus.heard())) {

@@ -6,9 +6,9 @@
 #include "config/parameter_items.h"
 #include "link/bus_frame.h"
 #include "link/serial_thread.h"
-#include "sim/port_link.h"
 #include "sim/virtual_bus.h"
-#include "sim/window_rig.h"
+#include "support/port_link.h"
+#include "support/window_rig.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,15 +58,9 @@ class tst_lost_adapter : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
     void window_survives_and_reconnects_data();
     void window_survives_and_reconnects();
 };
-
-void tst_lost_adapter::init()
-{
-    SerialThread::reset_tick_counters();
-}
 
 void tst_lost_adapter::window_survives_and_reconnects_data()
 {
@@ -106,8 +100,7 @@ void tst_lost_adapter::window_survives_and_reconnects()
     QVERIFY(link.follow(bus.port_path()));
 
     WindowRig rig({link.path()});
-    rig.press_connect();
-    QTRY_COMPARE_WITH_TIMEOUT(rig.window().read_position(), 9, WAIT_MS);
+    QVERIFY(rig.connect_and_read_all());
     QCOMPARE(rig.window().attached_app_id(), APP_ID);
     QCOMPARE(rig.enabled_servo_controls(), ENABLED_WHEN_READ);
 
@@ -158,7 +151,7 @@ void tst_lost_adapter::window_survives_and_reconnects()
     QVERIFY(link.follow(bus.port_path()));
     rig.press_connect();
     QTRY_COMPARE_WITH_TIMEOUT(rig.window().attached_app_id(), APP_ID, WAIT_MS);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.window().read_position(), 9, WAIT_MS);
+    QVERIFY(rig.wait_until_all_values_read());
     QCOMPARE(rig.enabled_servo_controls(), ENABLED_WHEN_READ);
     QCOMPARE(queued_form(bus.heard()).mid(heard.size()), read_sequence());
     // The servo reports what it holds now: the new value, saved or not.

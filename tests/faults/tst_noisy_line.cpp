@@ -7,9 +7,9 @@
 #include "link/bus_frame.h"
 #include "link/serial_thread.h"
 #include "sim/noise_source.h"
-#include "sim/port_link.h"
 #include "sim/virtual_bus.h"
-#include "sim/window_rig.h"
+#include "support/port_link.h"
+#include "support/window_rig.h"
 
 #include <QtTest>
 
@@ -30,14 +30,8 @@ class tst_noisy_line : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
     void requests_leave_and_window_closes_under_noise();
 };
-
-void tst_noisy_line::init()
-{
-    SerialThread::reset_tick_counters();
-}
 
 void tst_noisy_line::requests_leave_and_window_closes_under_noise()
 {
@@ -45,8 +39,7 @@ void tst_noisy_line::requests_leave_and_window_closes_under_noise()
     bus.add_servo(3, APP_ID);
     QVERIFY(bus.start());
     WindowRig rig({bus.port_path()});
-    rig.press_connect();
-    QTRY_COMPARE_WITH_TIMEOUT(rig.window().read_position(), 9, WAIT_MS);
+    QVERIFY(rig.connect_and_read_all());
 
     NoiseSource noise(bus);
     noise.start();
@@ -96,7 +89,7 @@ void tst_noisy_line::requests_leave_and_window_closes_under_noise()
     noise.stop();
 
     for (const HeardFrame &frame : bus.heard())
-        QVERIFY2(sound_frame(frame.bytes), BusFrame::to_hex(frame.bytes).constData());
+        QVERIFY2(BusFrame::is_sound(frame.bytes), BusFrame::to_hex(frame.bytes).constData());
 }
 
 QTEST_MAIN(tst_noisy_line)

@@ -17,7 +17,7 @@
 // lives for the whole run and is brought back to "no servo" before each input.
 // Anything wrong aborts, which libFuzzer reports with the input.
 
-#include "app/port_names.h"
+#include "app/serial_ports.h"
 #include "app/servo_window.h"
 #include "config/number_entry.h"
 #include "config/parameter_items.h"
@@ -55,18 +55,12 @@ void quiet(QtMsgType type, const QMessageLogContext &, const QString &message)
     }
 }
 
-bool sound(const QByteArray &frame)
-{
-    const std::uint8_t phyid = BusFrame::byte_at(frame, BusFrame::OFFSET_PHYID);
-    return BusFrame::is_valid(frame) && BusFrame::get_phyid(BusFrame::phyid_index(phyid)) == phyid;
-}
-
 // A frame the window could have queued, as the worker sends it: an idle
 // frame, a read of an item of the read sequence, or a write of the motor
 // direction (its toggle follows a response) or of a save.
 void check_sent(const QByteArray &frame, bool field_writes)
 {
-    require(sound(frame), "a frame sent is damaged");
+    require(BusFrame::is_sound(frame), "a frame sent is damaged");
     const std::uint8_t prim = BusFrame::byte_at(frame, BusFrame::OFFSET_PRIM);
     const std::uint8_t item = frame_item(frame);
     switch (prim) {
@@ -186,8 +180,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static QApplication app(argc, argv);
     // No port at all: "Connect" gives the window a worker whose open fails;
     // its queue then collects what the window asks to send.
-    port_names.clear();
-    window = new servoWindow;
+    window = new servoWindow(fixed_ports({}));
     window->get_servoes();
     window->worker()->stop();
     return 0;
@@ -198,7 +191,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
     const QByteArray input(reinterpret_cast<const char *>(data), int(size));
 
     reset_window();
-    SerialThread::reset_tick_counters();
     SerialThread link(nullptr, QString());
     QObject::connect(&link, &SerialThread::rx_packet, window, &servoWindow::serial_receive,
         Qt::DirectConnection);
@@ -222,7 +214,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
             ++cycles;
         }
         link.take_input(cycle);
-        require(window->read_position() >= 0 && window->read_position() <= 9,
+        require(window->read_position() >= 0 && window->read_position() <= READ_SEQUENCE_END,
             "read sequence out of range");
         check_sent(link.next_frame(), false);
         send_queued(false);

@@ -5,9 +5,9 @@
 #include "link/console.h"
 #include "link/port_diagnosis.h"
 #include "link/serial_thread.h"
-#include "sim/console_capture.h"
 #include "sim/pty_line.h"
-#include "sim/worker_signals.h"
+#include "support/console_capture.h"
+#include "support/worker_signals.h"
 
 #include <QSerialPort>
 #include <QSignalSpy>

@@ -3,9 +3,9 @@
 
 #include "link/bus_frame.h"
 #include "link/serial_thread.h"
-#include "sim/console_capture.h"
 #include "sim/virtual_bus.h"
-#include "sim/worker_signals.h"
+#include "support/console_capture.h"
+#include "support/worker_signals.h"
 
 #include <QSerialPort>
 #include <QSignalSpy>
@@ -53,7 +53,6 @@ private:
 
 void tst_serial_line::init()
 {
-    SerialThread::reset_tick_counters();
     console = std::make_unique<ConsoleCapture>();
 }
 

@@ -1,4 +1,4 @@
-#include "sim/stdin_lines.h"
+#include "tools/stdin_lines.h"
 
 #include <QSocketNotifier>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "sim/worker_signals.h"
+#include "support/worker_signals.h"
 
 #include "link/serial_thread.h"
 

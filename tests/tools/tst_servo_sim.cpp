@@ -5,7 +5,7 @@
 #include "link/bus_frame.h"
 #include "link/console.h"
 #include "link/serial_thread.h"
-#include "sim/worker_signals.h"
+#include "support/worker_signals.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -55,7 +55,6 @@ private:
 
 void tst_servo_sim::init()
 {
-    SerialThread::reset_tick_counters();
     set_console_sink([](const QString &) {});
 }
 

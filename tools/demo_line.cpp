@@ -1,6 +1,4 @@
-#include "sim/demo_line.h"
-
-#include "app/port_names.h"
+#include "tools/demo_line.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +34,10 @@ QString DemoLine::port_name() const
     return folder.filePath(QLatin1String(LINK_NAME));
 }
 
-QStringList demo_port_names(const QString &virtual_port)
+PortLister demo_ports(const QString &virtual_port)
 {
-    return QStringList{virtual_port} + list_serial_ports();
+    return [virtual_port] {
+        return QList<SerialPortEntry>{{virtual_port, QStringLiteral("Virtual servo"), QString()}}
+        + list_serial_ports();
+    };
 }

@@ -1,4 +1,4 @@
-#include "sim/window_screenshot.h"
+#include "tools/window_screenshot.h"
 
 #include "app/servo_window.h"
 #include "config/parameter_items.h"
@@ -34,8 +34,8 @@ void screenshot_when_read(servoWindow *window, const QString &path, int timeout_
     auto *check = new QTimer(window);
     const QDeadlineTimer deadline(timeout_ms);
     QObject::connect(check, &QTimer::timeout, window, [=] {
-        const bool all_read = window->attached_app_id() != 0
-            && window->read_position() == int(servo_param_prims.size());
+        const bool all_read
+            = window->attached_app_id() != 0 && window->read_position() == READ_SEQUENCE_END;
         if (!all_read && !deadline.hasExpired())
             return;
         check->stop();

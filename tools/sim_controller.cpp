@@ -1,10 +1,10 @@
-#include "sim/sim_controller.h"
+#include "tools/sim_controller.h"
 
 #include "config/parameter_items.h"
 #include "link/bus_frame.h"
 #include "sim/frame_description.h"
-#include "sim/sim_options.h"
 #include "sim/virtual_bus.h"
+#include "tools/sim_options.h"
 
 #include <QRandomGenerator>
 #include <QTimer>

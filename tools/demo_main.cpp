@@ -1,14 +1,13 @@
 // servo-config-demo: the configuration tool's window with a virtual servo
 // built in, offered as the first entry of the port list.
 
-#include "app/port_names.h"
 #include "app/servo_window.h"
 #include "link/bus_frame.h"
 #include "link/console.h"
-#include "sim/demo_line.h"
 #include "sim/frame_description.h"
-#include "sim/unix_signals.h"
-#include "sim/window_screenshot.h"
+#include "tools/demo_line.h"
+#include "tools/unix_signals.h"
+#include "tools/window_screenshot.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -65,8 +64,7 @@ int main(int argc, char *argv[])
         first_port = line->port_name();
     }
 
-    port_names = demo_port_names(first_port);
-    auto *window = new servoWindow();
+    auto *window = new servoWindow(demo_ports(first_port));
 
     UnixSignals caught({SIGINT, SIGTERM, SIGHUP});
     QObject::connect(&caught, &UnixSignals::received, window, &QWidget::close);

@@ -1,4 +1,4 @@
-#include "sim/unix_signals.h"
+#include "tools/unix_signals.h"
 
 #include <QSocketNotifier>
 

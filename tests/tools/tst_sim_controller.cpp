@@ -2,8 +2,8 @@
 
 #include "config/parameter_items.h"
 #include "link/bus_frame.h"
-#include "sim/sim_controller.h"
 #include "sim/virtual_bus.h"
+#include "tools/sim_controller.h"
 
 #include <QSerialPort>
 #include <QSignalSpy>

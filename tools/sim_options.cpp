@@ -1,9 +1,9 @@
-#include "sim/sim_options.h"
+#include "tools/sim_options.h"
 
 #include "config/parameter_items.h"
 #include "link/bus_frame.h"
-#include "sim/sim_controller.h"
 #include "sim/virtual_bus.h"
+#include "tools/sim_controller.h"
 
 #include <QCommandLineParser>
 #include <QSet>

@@ -1,7 +1,7 @@
 // servo-config-demo: its virtual line, offered first and named so, and the
 // whole program connecting and reading its servo.
 
-#include "sim/demo_line.h"
+#include "tools/demo_line.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -39,7 +39,7 @@ void tst_demo::virtual_line_is_first_openable_and_named_so()
         QVERIFY2(QFileInfo(name).dir().dirName().startsWith(QStringLiteral("servo-config-demo-")),
             qPrintable(name));
 
-        QCOMPARE(demo_port_names(name).value(0), name);
+        QCOMPARE(demo_ports(name)().value(0).name, name);
         QCOMPARE(QFileInfo(name).symLinkTarget(), line.bus().port_path());
 
         QSerialPort port(name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/serial_ports.h"
 #include "sim/virtual_bus.h"
 
 #include <QString>
@@ -39,4 +40,4 @@ private:
 
 /// The port list of the demo: the virtual line first, then the machine's own
 /// serial ports as the tool lists them.
-QStringList demo_port_names(const QString &virtual_port);
+PortLister demo_ports(const QString &virtual_port);

@@ -1,13 +1,12 @@
 // The window and its link worker on a pseudo-terminal with virtual servos:
 // everything real but the servos, drawn offscreen.
 
-#include "app/port_names.h"
 #include "app/servo_window.h"
 #include "config/parameter_items.h"
 #include "link/bus_frame.h"
-#include "link/console.h"
 #include "link/serial_thread.h"
 #include "sim/virtual_bus.h"
+#include "support/window_rig.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,7 +14,7 @@
 
 namespace {
 
-constexpr int WAIT_MS = 20000;
+constexpr int WAIT_MS = WindowRig::LINE_WAIT_MS;
 /// From the first poll until all 32 slots are active takes some 560 cycles.
 constexpr int ALL_SLOTS_WAIT_MS = 90000;
 
@@ -63,8 +62,6 @@ class tst_window_on_bus : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
 
     void reads_moves_and_changes_a_servo_data();
     void reads_moves_and_changes_a_servo();
@@ -73,8 +70,6 @@ private slots:
     void bad_checksums_keep_the_slot_active_and_show_nothing();
 
 private:
-    /// A window whose port list holds the bus's line, connected to it.
-    void connect_window(servoWindow &window);
     /// Records the slot of every reply the window receives, after the window has handled it.
     void record_replies(servoWindow &window, const std::function<void(const QByteArray &)> &seen);
 
@@ -85,24 +80,6 @@ private:
         return found;
     }
 };
-
-void tst_window_on_bus::init()
-{
-    SerialThread::reset_tick_counters();
-    set_console_sink([](const QString &) {});
-}
-
-void tst_window_on_bus::cleanup()
-{
-    set_console_sink({});
-    port_names.clear();
-}
-
-void tst_window_on_bus::connect_window(servoWindow &window)
-{
-    QTest::mouseClick(control<QPushButton>(window, "button_connect"), Qt::LeftButton);
-    QVERIFY(window.worker());
-}
 
 void tst_window_on_bus::record_replies(
     servoWindow &window, const std::function<void(const QByteArray &)> &seen)
@@ -137,11 +114,9 @@ void tst_window_on_bus::reads_moves_and_changes_a_servo()
         model.set_value(RIGHT_POINT_OFFSET, 301);
     });
     QVERIFY(bus.start());
-    port_names = QStringList{bus.port_path()};
-    servoWindow window;
-    connect_window(window);
-
-    QTRY_COMPARE_WITH_TIMEOUT(window.read_position(), 9, WAIT_MS);
+    WindowRig rig({bus.port_path()});
+    servoWindow &window = rig.window();
+    QVERIFY(rig.connect_and_read_all());
     QCOMPARE(int(window.attached_app_id()), int(APP_ID));
     const QList<std::pair<const char *, QString>> shown{{"edit_p1", "150"}, {"edit_p2", "61"},
         {"edit_d1", "31"}, {"edit_td", "9"}, {"edit_gap", "4"}, {"edit_left", "-300"},
@@ -177,9 +152,10 @@ void tst_window_on_bus::two_servos_take_turns_and_restart_the_reading()
     bus.add_servo(2, FIRST);
     bus.add_servo(5, SECOND);
     QVERIFY(bus.start());
-    port_names = QStringList{bus.port_path()};
-    servoWindow window;
-    connect_window(window);
+    WindowRig rig({bus.port_path()});
+    servoWindow &window = rig.window();
+    rig.press_connect();
+    QVERIFY(window.worker());
 
     // After each reply: the servo the window is attached to and where its
     // read sequence stands.
@@ -215,9 +191,10 @@ void tst_window_on_bus::all_32_slots_answer_in_order_and_nothing_is_lost()
     for (int slot = 0; slot < BusFrame::SLOT_COUNT; ++slot)
         bus.add_servo(slot, static_cast<std::uint16_t>(0x100 + slot));
     QVERIFY(bus.start());
-    port_names = QStringList{bus.port_path()};
-    servoWindow window;
-    connect_window(window);
+    WindowRig rig({bus.port_path()});
+    servoWindow &window = rig.window();
+    rig.press_connect();
+    QVERIFY(window.worker());
 
     // Only the servos' frames: a late block could put one of our own
     // requests behind block 0, where the link passes it on like a reply.
@@ -260,9 +237,10 @@ void tst_window_on_bus::bad_checksums_keep_the_slot_active_and_show_nothing()
     const int servo = bus.add_servo(BAD_SLOT, APP_ID);
     bus.set_bad_checksums(servo, true);
     QVERIFY(bus.start());
-    port_names = QStringList{bus.port_path()};
-    servoWindow window;
-    connect_window(window);
+    WindowRig rig({bus.port_path()});
+    servoWindow &window = rig.window();
+    rig.press_connect();
+    QVERIFY(window.worker());
 
     int replies = 0;
     record_replies(window, [&replies](const QByteArray &) { ++replies; });
@@ -285,7 +263,7 @@ void tst_window_on_bus::bad_checksums_keep_the_slot_active_and_show_nothing()
 
     // The same servo with sound checksums is seen at once.
     bus.set_bad_checksums(servo, false);
-    QTRY_COMPARE_WITH_TIMEOUT(window.read_position(), 9, WAIT_MS);
+    QVERIFY(rig.wait_until_all_values_read());
     QCOMPARE(int(window.attached_app_id()), int(APP_ID));
 }
 

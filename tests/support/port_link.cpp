@@ -1,4 +1,4 @@
-#include "sim/port_link.h"
+#include "support/port_link.h"
 
 #include <QDir>
 #include <QFile>

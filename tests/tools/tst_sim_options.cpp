@@ -1,8 +1,8 @@
 // servo-sim's command line: which servos it plays and how they start.
 
 #include "config/parameter_items.h"
-#include "sim/sim_options.h"
 #include "sim/virtual_bus.h"
+#include "tools/sim_options.h"
 
 #include <QCommandLineParser>
 #include <QtTest>

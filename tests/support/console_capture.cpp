@@ -1,4 +1,4 @@
-#include "sim/console_capture.h"
+#include "support/console_capture.h"
 
 #include "link/console.h"
 

@@ -3,11 +3,11 @@
 
 #include "link/console.h"
 #include "sim/frame_description.h"
-#include "sim/sim_controller.h"
-#include "sim/sim_options.h"
-#include "sim/stdin_lines.h"
-#include "sim/unix_signals.h"
 #include "sim/virtual_bus.h"
+#include "tools/sim_controller.h"
+#include "tools/sim_options.h"
+#include "tools/stdin_lines.h"
+#include "tools/unix_signals.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,0 +1,220 @@
+#include "support/window_rig.h"
+
+#include "app/serial_ports.h"
+#include "config/parameter_items.h"
+#include "link/bus_frame.h"
+#include "link/serial_thread.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+constexpr int HEARTBEAT_MS = 5;
+
+} // namespace
+
+const QString WindowRig::DEAD_PORT = QStringLiteral("/dev/no-such-port");
+
+WindowRig::WindowRig(const QStringList &ports)
+    : win(std::make_unique<servoWindow>(fixed_ports(ports)))
+{
+    QObject::connect(&heartbeat, &QTimer::timeout, [this] { ++beats; });
+    heartbeat.start(HEARTBEAT_MS);
+}
+
+WindowRig::~WindowRig()
+{
+    heartbeat.stop();
+    win.reset();
+}
+
+QWidget *WindowRig::widget(const QString &name) const
+{
+    return win->findChild<QWidget *>(name);
+}
+
+QPushButton *WindowRig::button(const QString &name) const
+{
+    return win->findChild<QPushButton *>(name);
+}
+
+QLineEdit *WindowRig::field(const QString &name) const
+{
+    return win->findChild<QLineEdit *>(name);
+}
+
+const QStringList &WindowRig::servo_control_names()
+{
+    static const QStringList names{"button_left", "button_center", "button_right", "edit_left",
+        "edit_center", "edit_right", "button_120", "button_90", "button_180", "button_motor_dir",
+        "edit_p1", "edit_p2", "edit_d1", "edit_td", "edit_gap"};
+    return names;
+}
+
+QList<QWidget *> WindowRig::servo_controls() const
+{
+    QList<QWidget *> controls;
+    for (const QString &name : servo_control_names())
+        controls << widget(name);
+    return controls;
+}
+
+int WindowRig::enabled_servo_controls() const
+{
+    int enabled = 0;
+    for (const QWidget *control : servo_controls())
+        enabled += control->isEnabled() ? 1 : 0;
+    return enabled;
+}
+
+QString WindowRig::state(const QString &name) const
+{
+    const QWidget *control = widget(name);
+    if (!control)
+        return QStringLiteral("missing");
+    QString text = control->isEnabled() ? QStringLiteral("on:") : QStringLiteral("off:");
+    if (const auto *edit = qobject_cast<const QLineEdit *>(control))
+        text += edit->text();
+    if (const auto *push = qobject_cast<const QPushButton *>(control)) {
+        text += push->text();
+        if (push->isChecked())
+            text += QStringLiteral(":checked");
+    }
+    return text;
+}
+
+QMap<QString, QString> WindowRig::states() const
+{
+    QMap<QString, QString> all;
+    for (const QString &name : servo_control_names())
+        all.insert(name, state(name));
+    return all;
+}
+
+void WindowRig::press_connect()
+{
+    QTest::mouseClick(button(QStringLiteral("button_connect")), Qt::LeftButton);
+}
+
+void WindowRig::enter(const QString &field_name, const QString &text)
+{
+    QLineEdit *edit = field(field_name);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void WindowRig::close_window()
+{
+    win->close();
+}
+
+bool WindowRig::all_values_read() const
+{
+    return win->attached_app_id() != 0 && win->read_position() == READ_SEQUENCE_END;
+}
+
+bool WindowRig::wait_until_all_values_read(int timeout_ms) const
+{
+    return QTest::qWaitFor([this] { return all_values_read(); }, timeout_ms);
+}
+
+bool WindowRig::connect_and_read_all(int timeout_ms)
+{
+    press_connect();
+    return worker() && wait_until_all_values_read(timeout_ms);
+}
+
+bool WindowRig::connect_to_dead_port()
+{
+    press_connect();
+    SerialThread *link = worker();
+    return link && QTest::qWaitFor([link] { return link->isFinished(); }, LINE_WAIT_MS);
+}
+
+bool WindowRig::connect_and_attach()
+{
+    if (!connect_to_dead_port())
+        return false;
+    receive(data_frame(APP_ID));
+    return new_frames() == QStringList{"08 00 30 02 01 04 00 00 00 00"};
+}
+
+bool WindowRig::connect_with_controls_enabled()
+{
+    if (!connect_and_attach())
+        return false;
+    receive(response(APP_ID, RANGE, 0xFF)); // matches no button: all three enabled
+    receive(response(APP_ID, MOTOR_POLARITY, 0));
+    receive(response(APP_ID, LEFT_POINT_OFFSET, 0));
+    receive(response(APP_ID, RIGHT_POINT_OFFSET, 0));
+    new_frames();
+    for (const QString &name : servo_control_names())
+        if (name != QLatin1String("edit_center") && !widget(name)->isEnabled())
+            return false;
+    return true;
+}
+
+void WindowRig::receive(const QByteArray &frame)
+{
+    win->serial_receive(frame);
+}
+
+QByteArray WindowRig::reply(
+    std::uint8_t prim, std::uint16_t app_id, std::uint8_t item, int x, int y)
+{
+    QByteArray frame = BusFrame::make(prim, app_id, item, std::uint16_t(x | y << 8));
+    BusFrame::address(frame, REPLY_SLOT);
+    return frame;
+}
+
+QByteArray WindowRig::data_frame(std::uint16_t app_id)
+{
+    return reply(BusFrame::PRIM_DATA, app_id);
+}
+
+QByteArray WindowRig::response(std::uint16_t app_id, std::uint8_t item, int x, int y)
+{
+    return reply(BusFrame::PRIM_RESPONSE, app_id, item, x, y);
+}
+
+QStringList WindowRig::all_frames() const
+{
+    QStringList frames;
+    if (const SerialThread *link = worker())
+        for (const QByteArray &frame : link->queued_frames())
+            frames << QString::fromLatin1(BusFrame::to_hex(frame));
+    return frames;
+}
+
+QStringList WindowRig::new_frames()
+{
+    const QStringList frames = all_frames();
+    const QStringList fresh = frames.mid(frames_seen);
+    frames_seen = int(frames.size());
+    return fresh;
+}
+
+QList<QByteArray> queued_form(const QList<HeardFrame> &heard)
+{
+    QList<QByteArray> requests;
+    for (const HeardFrame &frame : heard) {
+        if (!BusFrame::is_sound(frame.bytes)) {
+            requests << frame.bytes;
+            continue;
+        }
+        if (BusFrame::byte_at(frame.bytes, BusFrame::OFFSET_PRIM) == BusFrame::PRIM_IDLE) {
+            // An idle frame says nothing: anything but zeros in it is damage.
+            if (frame.bytes.mid(BusFrame::OFFSET_PRIM, 7) != QByteArray(7, '\0'))
+                requests << frame.bytes;
+            continue;
+        }
+        QByteArray request = frame.bytes;
+        request[BusFrame::OFFSET_PHYID] = 0;
+        request[BusFrame::OFFSET_CHECKSUM] = 0;
+        requests << request;
+    }
+    return requests;
+}
