@@ -64,6 +64,14 @@ void find_lock(const QString &device, DeviceCheck &check)
 }
 #endif
 
+// The system's own words in brackets, when it has any.
+QString in_brackets(const QString &system_text)
+{
+    if (system_text.isEmpty() || system_text == QLatin1String("Unknown error"))
+        return QString();
+    return QStringLiteral(" (%1)").arg(system_text);
+}
+
 QString holder_text(const DeviceCheck &device)
 {
     if (!device.locked || device.lock_pid <= 0)
@@ -160,4 +168,16 @@ QString explain_open_failure(
     const DeviceCheck device = check_device(port_name);
     return describe_open_failure(
         classify_open_failure(port_name, error, device), port_name, device, system_text);
+}
+
+QString explain_lost_port(
+    const QString &port_name, QSerialPort::SerialPortError error, const QString &system_text)
+{
+    // Reads and writes fail alike whether the cable was pulled or the driver
+    // gave up; either way the adapter has to come back under the name the
+    // window knows. A write that came up short may leave no error behind.
+    const QString words = error == QSerialPort::NoError ? QString() : in_brackets(system_text);
+    return QStringLiteral("The adapter was unplugged or its driver stopped%1; plug the adapter "
+                          "back in and press Connect when %2 is there again")
+        .arg(words, port_device_path(port_name));
 }

@@ -47,3 +47,9 @@ QString describe_open_failure(PortFault fault, const QString &port_name, const D
 /// lock of our own is not taken for another program's.
 QString explain_open_failure(
     const QString &port_name, QSerialPort::SerialPortError error, const QString &system_text);
+
+/// Why a port that was open has failed, in plain words with the advice to
+/// bring the adapter back under \a port_name. \a system_text is the serial
+/// facility's own description of \a error.
+QString explain_lost_port(
+    const QString &port_name, QSerialPort::SerialPortError error, const QString &system_text);

@@ -1,11 +1,12 @@
-// Why a port did not open, in words a user can act on: the mapping from the
-// serial facility's error and the device check, and the line the worker
-// writes after "Can't open port" on real devices.
+// Why a port did not open or was lost, in words a user can act on: the
+// mapping from the serial facility's error and the device check, and the
+// lines the worker writes after "Can't open port" and after "Lost port".
 
 #include "link/console.h"
 #include "link/port_diagnosis.h"
 #include "link/serial_thread.h"
 #include "sim/console_capture.h"
+#include "sim/port_link.h"
 #include "sim/pty_line.h"
 #include "sim/worker_signals.h"
 
@@ -27,6 +28,8 @@ Q_DECLARE_METATYPE(QSerialPort::SerialPortError)
 namespace {
 
 constexpr int FINISH_MS = 10000;
+// The line settles for two seconds before the first cycle.
+constexpr int LOST_MS = 30000;
 constexpr uid_t NOBODY = 65534;
 
 DeviceCheck device(bool exists, bool accessible, bool locked)
@@ -78,9 +81,12 @@ private slots:
     void classifies_open_failures();
     void describes_each_fault_data();
     void describes_each_fault();
+    void describes_lost_port_data();
+    void describes_lost_port();
     void worker_explains_failed_open_data();
     void worker_explains_failed_open();
     void port_without_rights_is_permission_denied();
+    void worker_explains_lost_port();
 
 private:
     std::unique_ptr<ConsoleCapture> console;
@@ -185,6 +191,45 @@ void tst_port_diagnosis::describes_each_fault()
         QVERIFY2(line.contains(phrase), qPrintable(line));
 }
 
+void tst_port_diagnosis::describes_lost_port_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QSerialPort::SerialPortError>("error");
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("read failed") << QStringLiteral("ttyUSB0") << QSerialPort::ResourceError
+                                 << QStringLiteral("Input/output error")
+                                 << QStringLiteral("The adapter was unplugged or its driver "
+                                                   "stopped (Input/output error); plug the "
+                                                   "adapter back in and press Connect when "
+                                                   "/dev/ttyUSB0 is there again");
+    QTest::newRow("write failed, full path")
+        << QStringLiteral("/dev/serial/by-id/usb-x") << QSerialPort::WriteError
+        << QStringLiteral("No such device")
+        << QStringLiteral("The adapter was unplugged or its driver stopped (No such device); "
+                          "plug the adapter back in and press Connect when "
+                          "/dev/serial/by-id/usb-x is there again");
+    QTest::newRow("short write, no error left")
+        << QStringLiteral("ttyACM0") << QSerialPort::NoError << QStringLiteral("No error")
+        << QStringLiteral("The adapter was unplugged or its driver stopped; plug the adapter "
+                          "back in and press Connect when /dev/ttyACM0 is there again");
+    QTest::newRow("no words from the system")
+        << QStringLiteral("ttyACM0") << QSerialPort::UnknownError << QStringLiteral("Unknown error")
+        << QStringLiteral("The adapter was unplugged or its driver stopped; plug the adapter "
+                          "back in and press Connect when /dev/ttyACM0 is there again");
+}
+
+void tst_port_diagnosis::describes_lost_port()
+{
+    QFETCH(QString, port);
+    QFETCH(QSerialPort::SerialPortError, error);
+    QFETCH(QString, system);
+    QFETCH(QString, reason);
+
+    QCOMPARE(explain_lost_port(port, error, system), reason);
+}
+
 void tst_port_diagnosis::worker_explains_failed_open_data()
 {
     QTest::addColumn<QString>("port"); // "pty": a fresh pseudo-terminal
@@ -241,6 +286,33 @@ void tst_port_diagnosis::port_without_rights_is_permission_denied()
     const int fault
         = ::geteuid() == 0 ? open_and_classify_as(path, NOBODY) : open_and_classify(path);
     QCOMPARE(fault, int(PortFault::PermissionDenied));
+}
+
+void tst_port_diagnosis::worker_explains_lost_port()
+{
+    PtyLine line;
+    QVERIFY(line.open());
+    const QString port = line.slave_path();
+    SerialThread worker(nullptr, port);
+    WorkerSignals heard(&worker);
+    QSignalSpy lost(&heard, &WorkerSignals::port_lost);
+    QSignalSpy finished(&heard, &WorkerSignals::finished);
+    QVERIFY(lost.isValid() && finished.isValid());
+    worker.start();
+    QTRY_COMPARE_WITH_TIMEOUT(open_descriptors(port), 1, LOST_MS);
+
+    line.close();
+    QVERIFY(finished.wait(LOST_MS));
+    worker.stop();
+
+    QCOMPARE(lost.size(), 1);
+    const QString reason = lost.at(0).at(0).toString();
+    QVERIFY2(reason.startsWith(QStringLiteral("The adapter was unplugged or its driver stopped")),
+        qPrintable(reason));
+    QVERIFY2(reason.endsWith(QStringLiteral("press Connect when %1 is there again").arg(port)),
+        qPrintable(reason));
+    QCOMPARE(console->lines().last(), QStringLiteral("Lost port %1: %2").arg(port, reason));
+    QCOMPARE(console->count(QStringLiteral("Can't open port")), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_port_diagnosis)
