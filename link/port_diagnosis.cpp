@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -62,6 +63,34 @@ void find_lock(const QString &device, DeviceCheck &check)
         return;
     }
 }
+
+// Only a terminal takes serial settings, and only the device can say whether
+// it is one. Opened without write access, without waiting for a carrier and
+// without becoming our controlling terminal.
+FileKind character_device_kind(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return FileKind::Device;
+    const FileKind kind = ::isatty(fd) ? FileKind::Terminal : FileKind::NonTerminal;
+    ::close(fd);
+    return kind;
+}
+
+void look_at_file(const QByteArray &path, DeviceCheck &check)
+{
+    struct stat info;
+    if (::stat(path.constData(), &info) != 0)
+        return;
+    if (S_ISREG(info.st_mode))
+        check.kind = FileKind::RegularFile;
+    else if (S_ISDIR(info.st_mode))
+        check.kind = FileKind::Directory;
+    else if (S_ISCHR(info.st_mode))
+        check.kind = character_device_kind(path);
+    else
+        check.kind = FileKind::Other;
+}
 #endif
 
 // The system's own words in brackets, when it has any.
@@ -70,6 +99,33 @@ QString in_brackets(const QString &system_text)
     if (system_text.isEmpty() || system_text == QLatin1String("Unknown error"))
         return QString();
     return QStringLiteral(" (%1)").arg(system_text);
+}
+
+QString not_serial_port(const QString &device_path, FileKind kind, const QString &system_text)
+{
+    QString what;
+    switch (kind) {
+    case FileKind::RegularFile:
+        what = QStringLiteral("a regular file");
+        break;
+    case FileKind::Directory:
+        what = QStringLiteral("a directory");
+        break;
+    case FileKind::Other:
+        what = QStringLiteral("a block device, pipe or socket");
+        break;
+    case FileKind::NonTerminal:
+        what = QStringLiteral("a device that does not take serial settings")
+            + in_brackets(system_text);
+        break;
+    case FileKind::Unknown:
+    case FileKind::Terminal:
+    case FileKind::Device:
+        what = QStringLiteral("not a device that takes serial settings") + in_brackets(system_text);
+        break;
+    }
+    return QStringLiteral("Not a serial port: %1 is %2; choose the adapter's port")
+        .arg(device_path, what);
 }
 
 QString holder_text(const DeviceCheck &device)
@@ -108,6 +164,7 @@ DeviceCheck check_device(const QString &port_name)
         return check;
     // Judged by the rights the open itself used: the effective ones.
     check.accessible = ::faccessat(AT_FDCWD, path.constData(), R_OK | W_OK, AT_EACCESS) == 0;
+    look_at_file(path, check);
     find_lock(device, check);
 #else
     Q_UNUSED(port_name);
@@ -122,6 +179,17 @@ PortFault classify_open_failure(
         return PortFault::NoPortChosen;
     if (error == QSerialPort::DeviceNotFoundError || !device.exists)
         return PortFault::NoSuchPort;
+    switch (device.kind) {
+    case FileKind::RegularFile:
+    case FileKind::Directory:
+    case FileKind::NonTerminal:
+    case FileKind::Other:
+        return PortFault::NotSerialPort;
+    case FileKind::Unknown:
+    case FileKind::Terminal:
+    case FileKind::Device:
+        break;
+    }
     if (device.locked)
         return PortFault::InUse;
     if (error == QSerialPort::PermissionError)
@@ -156,6 +224,8 @@ QString describe_open_failure(PortFault fault, const QString &port_name, const D
         return QStringLiteral("Port in use by another program%1: it holds the port's lock or "
                               "keeps %2 busy; close it and press Connect again")
             .arg(holder_text(device), device_path);
+    case PortFault::NotSerialPort:
+        return not_serial_port(device_path, device.kind, system_text);
     case PortFault::Unknown:
         break;
     }

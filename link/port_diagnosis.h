@@ -9,7 +9,19 @@ enum class PortFault {
     NoSuchPort, ///< no device of that name (adapter unplugged, wrong name)
     PermissionDenied, ///< the device exists but this user may not open it
     InUse, ///< another program holds the port's lock or keeps the device busy
+    NotSerialPort, ///< a regular file, a directory or a device without serial settings
     Unknown, ///< anything else; the system's own words are shown
+};
+
+/// What kind of file a port name leads to.
+enum class FileKind {
+    Unknown, ///< not looked at (no device files here) or the look failed
+    Terminal, ///< a character device that takes serial settings
+    Device, ///< a character device this user could not open to ask
+    NonTerminal, ///< a character device that does not take serial settings
+    RegularFile,
+    Directory,
+    Other, ///< a block device, a pipe or a socket
 };
 
 /// What the device file says, looked at after a failed open.
@@ -20,25 +32,30 @@ struct DeviceCheck
     bool locked = false; ///< a lock file of a running process names the port
     qint64 lock_pid = 0; ///< the locking process, when known
     QString lock_holder; ///< the locking program's name, when known
+    FileKind kind = FileKind::Unknown;
 };
 
 /// The device a port name stands for: a name without a path lives in /dev.
 QString port_device_path(const QString &port_name);
 
-/// Looks at the port's device file (existence, access for this user) and at
-/// the usual lock directories for a lock on it. On systems without device
-/// files everything reads as present and free.
+/// Looks at the port's device file (existence, access for this user, kind)
+/// and at the usual lock directories for a lock on it.
+/// Whether a character device takes serial settings is asked of the device
+/// itself, opened for reading without becoming the controlling terminal and
+/// closed again. On systems without device files everything reads as present
+/// and free, of unknown kind.
 DeviceCheck check_device(const QString &port_name);
 
 /// Decides the fault from the serial facility's error and the device check.
 /// A locking error says nothing by itself: the device check tells a lock or
-/// busy device (in use) from missing rights (permission denied).
+/// busy device (in use) from missing rights (permission denied). A file that
+/// is known not to be a terminal is not a serial port, whatever the error.
 PortFault classify_open_failure(
     const QString &port_name, QSerialPort::SerialPortError error, const DeviceCheck &device);
 
 /// One line in plain words: what went wrong and what to do about it.
-/// \a system_text is the serial facility's own description, used for
-/// PortFault::Unknown.
+/// \a system_text is the serial facility's own description, shown for
+/// PortFault::Unknown and in brackets where it adds to the explanation.
 QString describe_open_failure(PortFault fault, const QString &port_name, const DeviceCheck &device,
     const QString &system_text);
 

@@ -1,6 +1,7 @@
 // Why a port did not open or was lost, in words a user can act on: the
-// mapping from the serial facility's error and the device check, and the
-// lines the worker writes after "Can't open port" and after "Lost port".
+// mapping from the serial facility's error and the device check, what the
+// check finds on real files and devices, and the lines the worker writes
+// after "Can't open port" and after "Lost port".
 
 #include "link/console.h"
 #include "link/port_diagnosis.h"
@@ -10,8 +11,10 @@
 #include "sim/pty_line.h"
 #include "sim/worker_signals.h"
 
+#include <QFile>
 #include <QSerialPort>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -22,6 +25,7 @@
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(PortFault)
+Q_DECLARE_METATYPE(FileKind)
 Q_DECLARE_METATYPE(DeviceCheck)
 Q_DECLARE_METATYPE(QSerialPort::SerialPortError)
 
@@ -32,13 +36,33 @@ constexpr int FINISH_MS = 10000;
 constexpr int LOST_MS = 30000;
 constexpr uid_t NOBODY = 65534;
 
-DeviceCheck device(bool exists, bool accessible, bool locked)
+DeviceCheck device(bool exists, bool accessible, bool locked, FileKind kind = FileKind::Unknown)
 {
     DeviceCheck check;
     check.exists = exists;
     check.accessible = accessible;
     check.locked = locked;
+    check.kind = kind;
     return check;
+}
+
+// What a kind of file is in the tables below: a path made in \a dir, or a
+// fixed device; empty when it cannot be had here.
+QString make_file(const QString &what, const QTemporaryDir &dir, PtyLine &pty)
+{
+    if (what == QLatin1String("regular file")) {
+        QFile file(dir.filePath(QStringLiteral("settings.txt")));
+        if (!file.open(QIODevice::WriteOnly) || file.write("p1=120\n") < 0)
+            return QString();
+        return file.fileName();
+    }
+    if (what == QLatin1String("directory"))
+        return dir.path();
+    if (what == QLatin1String("null device"))
+        return QStringLiteral("/dev/null");
+    if (what == QLatin1String("pseudo-terminal"))
+        return pty.open() ? pty.slave_path() : QString();
+    return dir.filePath(QStringLiteral("no-such-port"));
 }
 
 // Opens \a path as the worker would and classifies the failure; -1 when it opens.
@@ -83,6 +107,10 @@ private slots:
     void describes_each_fault();
     void describes_lost_port_data();
     void describes_lost_port();
+    void check_finds_kind_of_file_data();
+    void check_finds_kind_of_file();
+    void explains_what_is_not_a_serial_port_data();
+    void explains_what_is_not_a_serial_port();
     void worker_explains_failed_open_data();
     void worker_explains_failed_open();
     void port_without_rights_is_permission_denied();
@@ -131,6 +159,25 @@ void tst_port_diagnosis::classifies_open_failures_data()
         << usb << QSerialPort::ResourceError << device(true, true, false) << PortFault::Unknown;
     QTest::newRow("not a serial device") << usb << QSerialPort::UnsupportedOperationError
                                          << device(true, true, false) << PortFault::Unknown;
+    QTest::newRow("terminal refusing the settings")
+        << usb << QSerialPort::UnsupportedOperationError
+        << device(true, true, false, FileKind::Terminal) << PortFault::Unknown;
+    QTest::newRow("regular file") << QStringLiteral("/tmp/x")
+                                  << QSerialPort::UnsupportedOperationError
+                                  << device(true, true, false, FileKind::RegularFile)
+                                  << PortFault::NotSerialPort;
+    QTest::newRow("directory") << QStringLiteral("/tmp") << QSerialPort::UnknownError
+                               << device(true, true, false, FileKind::Directory)
+                               << PortFault::NotSerialPort;
+    QTest::newRow("device that is not a terminal")
+        << QStringLiteral("null") << QSerialPort::UnsupportedOperationError
+        << device(true, true, false, FileKind::NonTerminal) << PortFault::NotSerialPort;
+    QTest::newRow("pipe or socket")
+        << QStringLiteral("/tmp/fifo") << QSerialPort::UnknownError
+        << device(true, true, false, FileKind::Other) << PortFault::NotSerialPort;
+    QTest::newRow("file gone, kind from before")
+        << QStringLiteral("/tmp/x") << QSerialPort::DeviceNotFoundError
+        << device(false, false, false, FileKind::RegularFile) << PortFault::NoSuchPort;
 }
 
 void tst_port_diagnosis::classifies_open_failures()
@@ -148,33 +195,68 @@ void tst_port_diagnosis::describes_each_fault_data()
     QTest::addColumn<PortFault>("fault");
     QTest::addColumn<QString>("port");
     QTest::addColumn<DeviceCheck>("device");
+    QTest::addColumn<QString>("system"); // the serial facility's own words
     QTest::addColumn<QStringList>("phrases");
+    QTest::addColumn<QStringList>("absent"); // phrases that must not appear
 
     DeviceCheck held = device(true, true, true);
     held.lock_pid = 4242;
     held.lock_holder = QStringLiteral("minicom");
+    const QString io = QStringLiteral("Input/output error");
+    const QString ioctl = QStringLiteral("Inappropriate ioctl for device");
 
-    QTest::newRow("no port chosen") << PortFault::NoPortChosen << QString() << DeviceCheck()
-                                    << QStringList{"No port chosen", "start the program again"};
+    QTest::newRow("no port chosen")
+        << PortFault::NoPortChosen << QString() << DeviceCheck() << io
+        << QStringList{"No port chosen", "start the program again"} << QStringList();
     QTest::newRow("no such port, short name")
-        << PortFault::NoSuchPort << QStringLiteral("ttyUSB0") << DeviceCheck()
-        << QStringList{"No such port: /dev/ttyUSB0 does not exist", "plugged in"};
+        << PortFault::NoSuchPort << QStringLiteral("ttyUSB0") << DeviceCheck() << io
+        << QStringList{"No such port: /dev/ttyUSB0 does not exist", "plugged in"} << QStringList();
     QTest::newRow("no such port, full path")
-        << PortFault::NoSuchPort << QStringLiteral("/dev/serial/by-id/x") << DeviceCheck()
-        << QStringList{"No such port: /dev/serial/by-id/x does not exist"};
+        << PortFault::NoSuchPort << QStringLiteral("/dev/serial/by-id/x") << DeviceCheck() << io
+        << QStringList{"No such port: /dev/serial/by-id/x does not exist"} << QStringList();
     QTest::newRow("permission denied")
-        << PortFault::PermissionDenied << QStringLiteral("ttyACM0") << DeviceCheck()
+        << PortFault::PermissionDenied << QStringLiteral("ttyACM0") << DeviceCheck() << io
         << QStringList{"Permission denied", "/dev/ttyACM0", "dialout group",
-               "sudo usermod -aG dialout $USER", "log out and in again"};
+               "sudo usermod -aG dialout $USER", "log out and in again"}
+        << QStringList();
     QTest::newRow("in use, holder known")
-        << PortFault::InUse << QStringLiteral("ttyUSB0") << held
+        << PortFault::InUse << QStringLiteral("ttyUSB0") << held << io
         << QStringList{"Port in use by another program (minicom, process 4242)", "lock",
-               "/dev/ttyUSB0 busy", "close it"};
+               "/dev/ttyUSB0 busy", "close it"}
+        << QStringList();
     QTest::newRow("in use, holder unknown")
-        << PortFault::InUse << QStringLiteral("ttyUSB0") << device(true, true, false)
-        << QStringList{"Port in use by another program: "};
+        << PortFault::InUse << QStringLiteral("ttyUSB0") << device(true, true, false) << io
+        << QStringList{"Port in use by another program: "} << QStringList();
+    QTest::newRow("regular file")
+        << PortFault::NotSerialPort << QStringLiteral("/tmp/x")
+        << device(true, true, false, FileKind::RegularFile) << ioctl
+        << QStringList{"Not a serial port: /tmp/x is a regular file; choose the adapter's port"}
+        << QStringList{ioctl};
+    QTest::newRow("directory") << PortFault::NotSerialPort << QStringLiteral("/tmp")
+                               << device(true, true, false, FileKind::Directory)
+                               << QStringLiteral("Is a directory")
+                               << QStringList{"Not a serial port: /tmp is a directory; choose "
+                                              "the adapter's port"}
+                               << QStringList{"Is a"};
+    QTest::newRow("device that is not a terminal")
+        << PortFault::NotSerialPort << QStringLiteral("null")
+        << device(true, true, false, FileKind::NonTerminal) << ioctl
+        << QStringList{"Not a serial port: /dev/null is a device that does not take serial "
+                       "settings (Inappropriate ioctl for device); choose the adapter's port"}
+        << QStringList();
+    QTest::newRow("device that is not a terminal, no system words")
+        << PortFault::NotSerialPort << QStringLiteral("zero")
+        << device(true, true, false, FileKind::NonTerminal) << QStringLiteral("Unknown error")
+        << QStringList{"/dev/zero is a device that does not take serial settings; choose"}
+        << QStringList{"(", "Unknown error"};
+    QTest::newRow("pipe or socket")
+        << PortFault::NotSerialPort << QStringLiteral("/tmp/fifo")
+        << device(true, true, false, FileKind::Other) << QStringLiteral("Unknown error")
+        << QStringList{"Not a serial port: /tmp/fifo is a block device, pipe or socket"}
+        << QStringList{"("};
     QTest::newRow("unknown") << PortFault::Unknown << QStringLiteral("ttyUSB0") << DeviceCheck()
-                             << QStringList{"The system reports: Input/output error"};
+                             << io << QStringList{"The system reports: Input/output error"}
+                             << QStringList();
 }
 
 void tst_port_diagnosis::describes_each_fault()
@@ -182,13 +264,16 @@ void tst_port_diagnosis::describes_each_fault()
     QFETCH(PortFault, fault);
     QFETCH(QString, port);
     QFETCH(DeviceCheck, device);
+    QFETCH(QString, system);
     QFETCH(QStringList, phrases);
+    QFETCH(QStringList, absent);
 
-    const QString line
-        = describe_open_failure(fault, port, device, QStringLiteral("Input/output error"));
+    const QString line = describe_open_failure(fault, port, device, system);
     QVERIFY(!line.contains(QLatin1Char('\n')));
     for (const QString &phrase : phrases)
         QVERIFY2(line.contains(phrase), qPrintable(line));
+    for (const QString &phrase : absent)
+        QVERIFY2(!line.contains(phrase), qPrintable(line));
 }
 
 void tst_port_diagnosis::describes_lost_port_data()
@@ -230,6 +315,76 @@ void tst_port_diagnosis::describes_lost_port()
     QCOMPARE(explain_lost_port(port, error, system), reason);
 }
 
+void tst_port_diagnosis::check_finds_kind_of_file_data()
+{
+    QTest::addColumn<QString>("what"); // see make_file()
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<FileKind>("kind");
+
+    QTest::newRow("regular file") << QStringLiteral("regular file") << true
+                                  << FileKind::RegularFile;
+    QTest::newRow("directory") << QStringLiteral("directory") << true << FileKind::Directory;
+    QTest::newRow("null device") << QStringLiteral("null device") << true << FileKind::NonTerminal;
+    QTest::newRow("pseudo-terminal")
+        << QStringLiteral("pseudo-terminal") << true << FileKind::Terminal;
+    QTest::newRow("missing") << QStringLiteral("missing") << false << FileKind::Unknown;
+}
+
+void tst_port_diagnosis::check_finds_kind_of_file()
+{
+    QFETCH(QString, what);
+    QFETCH(bool, exists);
+    QFETCH(FileKind, kind);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    PtyLine pty;
+    const QString path = make_file(what, dir, pty);
+    QVERIFY(!path.isEmpty());
+
+    const DeviceCheck check = check_device(path);
+    QCOMPARE(check.exists, exists);
+    QCOMPARE(check.kind, kind);
+}
+
+void tst_port_diagnosis::explains_what_is_not_a_serial_port_data()
+{
+    QTest::addColumn<QString>("what"); // see make_file()
+    QTest::addColumn<QString>("reason"); // %1: the path
+
+    QTest::newRow("regular file")
+        << QStringLiteral("regular file")
+        << QStringLiteral("Not a serial port: %1 is a regular file; choose the adapter's port");
+    QTest::newRow("directory")
+        << QStringLiteral("directory")
+        << QStringLiteral("Not a serial port: %1 is a directory; choose the adapter's port");
+    QTest::newRow("null device") << QStringLiteral("null device")
+                                 << QStringLiteral("Not a serial port: %1 is a device that does "
+                                                   "not take serial settings (Inappropriate "
+                                                   "ioctl for device); choose the adapter's port");
+}
+
+void tst_port_diagnosis::explains_what_is_not_a_serial_port()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    PtyLine pty;
+    const QString path = make_file(what, dir, pty);
+    QVERIFY(!path.isEmpty());
+
+    QSerialPort port(path);
+    QVERIFY(!port.open(QIODevice::ReadWrite));
+    const QSerialPort::SerialPortError error = port.error();
+    const QString system_text = port.errorString();
+    port.close();
+
+    QCOMPARE(classify_open_failure(path, error, check_device(path)), PortFault::NotSerialPort);
+    QCOMPARE(explain_open_failure(path, error, system_text), reason.arg(path));
+}
+
 void tst_port_diagnosis::worker_explains_failed_open_data()
 {
     QTest::addColumn<QString>("port"); // "pty": a fresh pseudo-terminal
@@ -245,6 +400,9 @@ void tst_port_diagnosis::worker_explains_failed_open_data()
         << QStringLiteral("pty") << true
         << QStringLiteral("Port in use by another program (tst_port_diagnosis, process %1)")
                .arg(pid);
+    QTest::newRow("null device") << QStringLiteral("/dev/null") << false
+                                 << QStringLiteral("Not a serial port: /dev/null is a device "
+                                                   "that does not take serial settings");
 }
 
 void tst_port_diagnosis::worker_explains_failed_open()
