@@ -8,8 +8,12 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 #endif
 
 namespace {
@@ -64,6 +68,28 @@ void find_lock(const QString &device, DeviceCheck &check)
     }
 }
 
+// The worker thread asks, so the reentrant lookups; a number stands in for a
+// name the system does not know.
+QString user_name(uid_t uid)
+{
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd *found = nullptr;
+    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString::number(uid);
+}
+
+QString group_name(gid_t gid)
+{
+    std::vector<char> buffer(16384);
+    group entry{};
+    group *found = nullptr;
+    if (::getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return QString::fromLocal8Bit(found->gr_name);
+    return QString::number(gid);
+}
+
 // Only a terminal takes serial settings, and only the device can say whether
 // it is one. Opened without write access, without waiting for a carrier and
 // without becoming our controlling terminal.
@@ -82,6 +108,9 @@ void look_at_file(const QByteArray &path, DeviceCheck &check)
     struct stat info;
     if (::stat(path.constData(), &info) != 0)
         return;
+    check.owner = user_name(info.st_uid);
+    check.group = group_name(info.st_gid);
+    check.mode = info.st_mode & 07777;
     if (S_ISREG(info.st_mode))
         check.kind = FileKind::RegularFile;
     else if (S_ISDIR(info.st_mode))
@@ -126,6 +155,53 @@ QString not_serial_port(const QString &device_path, FileKind kind, const QString
     }
     return QStringLiteral("Not a serial port: %1 is %2; choose the adapter's port")
         .arg(device_path, what);
+}
+
+QString permission_denied(
+    const QString &device_path, const DeviceCheck &device, const QString &system_text)
+{
+    if (device.owner.isEmpty())
+        return QStringLiteral("Permission denied: you may not use %1%2; ask an administrator "
+                              "for access to it")
+            .arg(device_path, in_brackets(system_text));
+
+    const QString mode = QStringLiteral("%1").arg(device.mode, 4, 8, QLatin1Char('0'));
+    const QString whose = QStringLiteral("Permission denied: %1 belongs to %2:%3 with mode %4")
+                              .arg(device_path, device.owner, device.group, mode);
+    const bool owner_may = (device.mode & 0600) == 0600;
+    const bool group_may = (device.mode & 0060) == 0060;
+    const bool others_may = (device.mode & 0006) == 0006;
+    // The mode lets everyone in, so something else keeps this user out.
+    if (others_may)
+        return whose
+            + QStringLiteral(", which lets everyone open it, yet the system refused%1; ask "
+                             "an administrator")
+                  .arg(in_brackets(system_text));
+
+#ifdef Q_OS_LINUX
+    // The group most distributions give serial devices to.
+    if (group_may && device.group == QLatin1String("dialout"))
+        return whose
+            + QStringLiteral("; add yourself to the dialout group (sudo usermod -aG dialout "
+                             "$USER), then log out and in again");
+#endif
+
+    QString who;
+    if (owner_may && group_may)
+        who = QStringLiteral("only %1 and members of group %2 may open it")
+                  .arg(device.owner, device.group);
+    else if (owner_may)
+        who = QStringLiteral("only %1 may open it").arg(device.owner);
+    else if (group_may)
+        who = QStringLiteral("only members of group %1 may open it").arg(device.group);
+    else
+        who = QStringLiteral("no one but an administrator may open it");
+    const QString what_to_do = group_may && device.group != QLatin1String("root")
+        ? QStringLiteral("ask an administrator to add you to group %1, then log out and in "
+                         "again")
+              .arg(device.group)
+        : QStringLiteral("ask an administrator");
+    return whose + QStringLiteral(", so ") + who + QStringLiteral("; ") + what_to_do;
 }
 
 QString holder_text(const DeviceCheck &device)
@@ -210,16 +286,7 @@ QString describe_open_failure(PortFault fault, const QString &port_name, const D
                               "plugged in and choose its port")
             .arg(device_path);
     case PortFault::PermissionDenied:
-#ifdef Q_OS_LINUX
-        return QStringLiteral("Permission denied: you may not use %1; add yourself to the "
-                              "dialout group (sudo usermod -aG dialout $USER), then log out "
-                              "and in again")
-            .arg(device_path);
-#else
-        return QStringLiteral("Permission denied: you may not use %1; ask for access to "
-                              "serial ports")
-            .arg(device_path);
-#endif
+        return permission_denied(device_path, device, system_text);
     case PortFault::InUse:
         return QStringLiteral("Port in use by another program%1: it holds the port's lock or "
                               "keeps %2 busy; close it and press Connect again")

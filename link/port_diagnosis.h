@@ -33,17 +33,22 @@ struct DeviceCheck
     qint64 lock_pid = 0; ///< the locking process, when known
     QString lock_holder; ///< the locking program's name, when known
     FileKind kind = FileKind::Unknown;
+    /// The file's owner and group by name (by number when they have none);
+    /// empty when not known.
+    QString owner;
+    QString group;
+    unsigned mode = 0; ///< the permission bits, such as 0660; valid when owner is known
 };
 
 /// The device a port name stands for: a name without a path lives in /dev.
 QString port_device_path(const QString &port_name);
 
-/// Looks at the port's device file (existence, access for this user, kind)
-/// and at the usual lock directories for a lock on it.
+/// Looks at the port's device file (existence, access for this user, kind,
+/// owner, group and mode) and at the usual lock directories for a lock on it.
 /// Whether a character device takes serial settings is asked of the device
 /// itself, opened for reading without becoming the controlling terminal and
 /// closed again. On systems without device files everything reads as present
-/// and free, of unknown kind.
+/// and free, of unknown kind and owner.
 DeviceCheck check_device(const QString &port_name);
 
 /// Decides the fault from the serial facility's error and the device check.
@@ -56,6 +61,9 @@ PortFault classify_open_failure(
 /// One line in plain words: what went wrong and what to do about it.
 /// \a system_text is the serial facility's own description, shown for
 /// PortFault::Unknown and in brackets where it adds to the explanation.
+/// Joining the dialout group is advised only on Linux and only for a device
+/// of that group that the group may read and write; otherwise a refusal names
+/// the device's owner, group and mode and who may open it.
 QString describe_open_failure(PortFault fault, const QString &port_name, const DeviceCheck &device,
     const QString &system_text);
 

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,6 +44,16 @@ DeviceCheck device(bool exists, bool accessible, bool locked, FileKind kind = Fi
     check.accessible = accessible;
     check.locked = locked;
     check.kind = kind;
+    return check;
+}
+
+// A device this user may not open, as the device check finds it.
+DeviceCheck owned_by(const QString &owner, const QString &group, unsigned mode)
+{
+    DeviceCheck check = device(true, false, false, FileKind::Device);
+    check.owner = owner;
+    check.group = group;
+    check.mode = mode;
     return check;
 }
 
@@ -109,6 +120,7 @@ private slots:
     void describes_lost_port();
     void check_finds_kind_of_file_data();
     void check_finds_kind_of_file();
+    void check_finds_owner_and_mode();
     void explains_what_is_not_a_serial_port_data();
     void explains_what_is_not_a_serial_port();
     void worker_explains_failed_open_data();
@@ -175,6 +187,9 @@ void tst_port_diagnosis::classifies_open_failures_data()
     QTest::newRow("pipe or socket")
         << QStringLiteral("/tmp/fifo") << QSerialPort::UnknownError
         << device(true, true, false, FileKind::Other) << PortFault::NotSerialPort;
+    QTest::newRow("unreadable file, kind unknown")
+        << usb << QSerialPort::PermissionError << device(true, false, false, FileKind::Device)
+        << PortFault::PermissionDenied;
     QTest::newRow("file gone, kind from before")
         << QStringLiteral("/tmp/x") << QSerialPort::DeviceNotFoundError
         << device(false, false, false, FileKind::RegularFile) << PortFault::NoSuchPort;
@@ -204,6 +219,8 @@ void tst_port_diagnosis::describes_each_fault_data()
     held.lock_holder = QStringLiteral("minicom");
     const QString io = QStringLiteral("Input/output error");
     const QString ioctl = QStringLiteral("Inappropriate ioctl for device");
+    const QString denied = QStringLiteral("Permission denied");
+    const QStringList group_advice{"dialout group", "usermod"};
 
     QTest::newRow("no port chosen")
         << PortFault::NoPortChosen << QString() << DeviceCheck() << io
@@ -214,11 +231,53 @@ void tst_port_diagnosis::describes_each_fault_data()
     QTest::newRow("no such port, full path")
         << PortFault::NoSuchPort << QStringLiteral("/dev/serial/by-id/x") << DeviceCheck() << io
         << QStringList{"No such port: /dev/serial/by-id/x does not exist"} << QStringList();
-    QTest::newRow("permission denied")
-        << PortFault::PermissionDenied << QStringLiteral("ttyACM0") << DeviceCheck() << io
-        << QStringList{"Permission denied", "/dev/ttyACM0", "dialout group",
-               "sudo usermod -aG dialout $USER", "log out and in again"}
+    QTest::newRow("permission denied, dialout device")
+        << PortFault::PermissionDenied << QStringLiteral("ttyACM0")
+        << owned_by(QStringLiteral("root"), QStringLiteral("dialout"), 0660) << denied
+        << QStringList{"Permission denied", "/dev/ttyACM0", "root:dialout", "mode 0660",
+               "dialout group", "sudo usermod -aG dialout $USER", "log out and in again"}
         << QStringList();
+    QTest::newRow("permission denied, root's device")
+        << PortFault::PermissionDenied << QStringLiteral("ttyS9")
+        << owned_by(QStringLiteral("root"), QStringLiteral("root"), 0600) << denied
+        << QStringList{"Permission denied: /dev/ttyS9 belongs to root:root with mode 0600",
+               "only root may open it", "ask an administrator"}
+        << group_advice;
+    QTest::newRow("permission denied, dialout group may only read")
+        << PortFault::PermissionDenied << QStringLiteral("ttyS0")
+        << owned_by(QStringLiteral("root"), QStringLiteral("dialout"), 0640) << denied
+        << QStringList{"root:dialout with mode 0640", "only root may open it",
+               "ask an administrator"}
+        << QStringList{"usermod", "add you"};
+    QTest::newRow("permission denied, another group's device")
+        << PortFault::PermissionDenied << QStringLiteral("ttyS0")
+        << owned_by(QStringLiteral("root"), QStringLiteral("uucp"), 0660) << denied
+        << QStringList{"root:uucp with mode 0660",
+               "only root and members of group uucp may open it",
+               "ask an administrator to add you to group uucp"}
+        << group_advice;
+    QTest::newRow("permission denied, group root")
+        << PortFault::PermissionDenied << QStringLiteral("ttyS0")
+        << owned_by(QStringLiteral("root"), QStringLiteral("root"), 0660) << denied
+        << QStringList{"only root and members of group root may open it", "ask an administrator"}
+        << QStringList{"add you to group", "usermod"};
+    QTest::newRow("permission denied, mode shut to all")
+        << PortFault::PermissionDenied << QStringLiteral("/dev/pts/4")
+        << owned_by(QStringLiteral("alice"), QStringLiteral("tty"), 0) << denied
+        << QStringList{"/dev/pts/4 belongs to alice:tty with mode 0000",
+               "no one but an administrator may open it"}
+        << QStringList{"only", "add you", "usermod"};
+    QTest::newRow("permission denied, mode open to all")
+        << PortFault::PermissionDenied << QStringLiteral("ttyUSB0")
+        << owned_by(QStringLiteral("root"), QStringLiteral("dialout"), 0666) << denied
+        << QStringList{"mode 0666", "lets everyone open it", "(Permission denied)",
+               "ask an administrator"}
+        << group_advice;
+    QTest::newRow("permission denied, owner unknown")
+        << PortFault::PermissionDenied << QStringLiteral("ttyACM0") << DeviceCheck() << denied
+        << QStringList{"Permission denied: you may not use /dev/ttyACM0 (Permission denied)",
+               "ask an administrator"}
+        << group_advice;
     QTest::newRow("in use, holder known")
         << PortFault::InUse << QStringLiteral("ttyUSB0") << held << io
         << QStringList{"Port in use by another program (minicom, process 4242)", "lock",
@@ -345,6 +404,28 @@ void tst_port_diagnosis::check_finds_kind_of_file()
     const DeviceCheck check = check_device(path);
     QCOMPARE(check.exists, exists);
     QCOMPARE(check.kind, kind);
+    QCOMPARE(check.owner.isEmpty(), !exists);
+}
+
+void tst_port_diagnosis::check_finds_owner_and_mode()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    PtyLine pty;
+    const QString path = make_file(QStringLiteral("regular file"), dir, pty);
+    QVERIFY(!path.isEmpty());
+    const QByteArray native = QFile::encodeName(path);
+    QCOMPARE(::chmod(native.constData(), 0640), 0);
+    struct stat info;
+    QCOMPARE(::stat(native.constData(), &info), 0);
+    const passwd *user = ::getpwuid(info.st_uid);
+    const group *grp = ::getgrgid(info.st_gid);
+    QVERIFY(user && grp);
+
+    const DeviceCheck check = check_device(path);
+    QCOMPARE(check.owner, QString::fromLocal8Bit(user->pw_name));
+    QCOMPARE(check.group, QString::fromLocal8Bit(grp->gr_name));
+    QCOMPARE(check.mode, 0640u);
 }
 
 void tst_port_diagnosis::explains_what_is_not_a_serial_port_data()
