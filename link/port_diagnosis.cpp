@@ -8,7 +8,12 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 #endif
 
 namespace {
@@ -62,7 +67,142 @@ void find_lock(const QString &device, DeviceCheck &check)
         return;
     }
 }
+
+// The worker thread asks, so the reentrant lookups; a number stands in for a
+// name the system does not know.
+QString user_name(uid_t uid)
+{
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd *found = nullptr;
+    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString::number(uid);
+}
+
+QString group_name(gid_t gid)
+{
+    std::vector<char> buffer(16384);
+    group entry{};
+    group *found = nullptr;
+    if (::getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return QString::fromLocal8Bit(found->gr_name);
+    return QString::number(gid);
+}
+
+// Only a terminal takes serial settings, and only the device can say whether
+// it is one. Opened without write access, without waiting for a carrier and
+// without becoming our controlling terminal.
+FileKind character_device_kind(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return FileKind::Device;
+    const FileKind kind = ::isatty(fd) ? FileKind::Terminal : FileKind::NonTerminal;
+    ::close(fd);
+    return kind;
+}
+
+void look_at_file(const QByteArray &path, DeviceCheck &check)
+{
+    struct stat info;
+    if (::stat(path.constData(), &info) != 0)
+        return;
+    check.owner = user_name(info.st_uid);
+    check.group = group_name(info.st_gid);
+    check.mode = info.st_mode & 07777;
+    if (S_ISREG(info.st_mode))
+        check.kind = FileKind::RegularFile;
+    else if (S_ISDIR(info.st_mode))
+        check.kind = FileKind::Directory;
+    else if (S_ISCHR(info.st_mode))
+        check.kind = character_device_kind(path);
+    else
+        check.kind = FileKind::Other;
+}
 #endif
+
+// The system's own words in brackets, when it has any.
+QString in_brackets(const QString &system_text)
+{
+    if (system_text.isEmpty() || system_text == QLatin1String("Unknown error"))
+        return QString();
+    return QStringLiteral(" (%1)").arg(system_text);
+}
+
+QString not_serial_port(const QString &device_path, FileKind kind, const QString &system_text)
+{
+    QString what;
+    switch (kind) {
+    case FileKind::RegularFile:
+        what = QStringLiteral("a regular file");
+        break;
+    case FileKind::Directory:
+        what = QStringLiteral("a directory");
+        break;
+    case FileKind::Other:
+        what = QStringLiteral("a block device, pipe or socket");
+        break;
+    case FileKind::NonTerminal:
+        what = QStringLiteral("a device that does not take serial settings")
+            + in_brackets(system_text);
+        break;
+    case FileKind::Unknown:
+    case FileKind::Terminal:
+    case FileKind::Device:
+        what = QStringLiteral("not a device that takes serial settings") + in_brackets(system_text);
+        break;
+    }
+    return QStringLiteral("Not a serial port: %1 is %2; choose the adapter's port")
+        .arg(device_path, what);
+}
+
+QString permission_denied(
+    const QString &device_path, const DeviceCheck &device, const QString &system_text)
+{
+    if (device.owner.isEmpty())
+        return QStringLiteral("Permission denied: you may not use %1%2; ask an administrator "
+                              "for access to it")
+            .arg(device_path, in_brackets(system_text));
+
+    const QString mode = QStringLiteral("%1").arg(device.mode, 4, 8, QLatin1Char('0'));
+    const QString whose = QStringLiteral("Permission denied: %1 belongs to %2:%3 with mode %4")
+                              .arg(device_path, device.owner, device.group, mode);
+    const bool owner_may = (device.mode & 0600) == 0600;
+    const bool group_may = (device.mode & 0060) == 0060;
+    const bool others_may = (device.mode & 0006) == 0006;
+    // The mode lets everyone in, so something else keeps this user out.
+    if (others_may)
+        return whose
+            + QStringLiteral(", which lets everyone open it, yet the system refused%1; ask "
+                             "an administrator")
+                  .arg(in_brackets(system_text));
+
+#ifdef Q_OS_LINUX
+    // The group most distributions give serial devices to.
+    if (group_may && device.group == QLatin1String("dialout"))
+        return whose
+            + QStringLiteral("; add yourself to the dialout group (sudo usermod -aG dialout "
+                             "$USER), then log out and in again");
+#endif
+
+    QString who;
+    if (owner_may && group_may)
+        who = QStringLiteral("only %1 and members of group %2 may open it")
+                  .arg(device.owner, device.group);
+    else if (owner_may)
+        who = QStringLiteral("only %1 may open it").arg(device.owner);
+    else if (group_may)
+        who = QStringLiteral("only members of group %1 may open it").arg(device.group);
+    else
+        who = QStringLiteral("no one but an administrator may open it");
+    const QString what_to_do = group_may && device.group != QLatin1String("root")
+        ? QStringLiteral("ask an administrator to add you to group %1, then log out and in "
+                         "again")
+              .arg(device.group)
+        : QStringLiteral("ask an administrator");
+    return whose + QStringLiteral(", so ") + who + QStringLiteral("; ") + what_to_do;
+}
 
 QString holder_text(const DeviceCheck &device)
 {
@@ -100,6 +240,7 @@ DeviceCheck check_device(const QString &port_name)
         return check;
     // Judged by the rights the open itself used: the effective ones.
     check.accessible = ::faccessat(AT_FDCWD, path.constData(), R_OK | W_OK, AT_EACCESS) == 0;
+    look_at_file(path, check);
     find_lock(device, check);
 #else
     Q_UNUSED(port_name);
@@ -114,6 +255,17 @@ PortFault classify_open_failure(
         return PortFault::NoPortChosen;
     if (error == QSerialPort::DeviceNotFoundError || !device.exists)
         return PortFault::NoSuchPort;
+    switch (device.kind) {
+    case FileKind::RegularFile:
+    case FileKind::Directory:
+    case FileKind::NonTerminal:
+    case FileKind::Other:
+        return PortFault::NotSerialPort;
+    case FileKind::Unknown:
+    case FileKind::Terminal:
+    case FileKind::Device:
+        break;
+    }
     if (device.locked)
         return PortFault::InUse;
     if (error == QSerialPort::PermissionError)
@@ -134,20 +286,13 @@ QString describe_open_failure(PortFault fault, const QString &port_name, const D
                               "plugged in and choose its port")
             .arg(device_path);
     case PortFault::PermissionDenied:
-#ifdef Q_OS_LINUX
-        return QStringLiteral("Permission denied: you may not use %1; add yourself to the "
-                              "dialout group (sudo usermod -aG dialout $USER), then log out "
-                              "and in again")
-            .arg(device_path);
-#else
-        return QStringLiteral("Permission denied: you may not use %1; ask for access to "
-                              "serial ports")
-            .arg(device_path);
-#endif
+        return permission_denied(device_path, device, system_text);
     case PortFault::InUse:
         return QStringLiteral("Port in use by another program%1: it holds the port's lock or "
                               "keeps %2 busy; close it and press Connect again")
             .arg(holder_text(device), device_path);
+    case PortFault::NotSerialPort:
+        return not_serial_port(device_path, device.kind, system_text);
     case PortFault::Unknown:
         break;
     }
@@ -160,4 +305,16 @@ QString explain_open_failure(
     const DeviceCheck device = check_device(port_name);
     return describe_open_failure(
         classify_open_failure(port_name, error, device), port_name, device, system_text);
+}
+
+QString explain_lost_port(
+    const QString &port_name, QSerialPort::SerialPortError error, const QString &system_text)
+{
+    // Reads and writes fail alike whether the cable was pulled or the driver
+    // gave up; either way the adapter has to come back under the name the
+    // window knows. A write that came up short may leave no error behind.
+    const QString words = error == QSerialPort::NoError ? QString() : in_brackets(system_text);
+    return QStringLiteral("The adapter was unplugged or its driver stopped%1; plug the adapter "
+                          "back in and press Connect when %2 is there again")
+        .arg(words, port_device_path(port_name));
 }

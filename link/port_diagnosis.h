@@ -9,7 +9,19 @@ enum class PortFault {
     NoSuchPort, ///< no device of that name (adapter unplugged, wrong name)
     PermissionDenied, ///< the device exists but this user may not open it
     InUse, ///< another program holds the port's lock or keeps the device busy
+    NotSerialPort, ///< a regular file, a directory or a device without serial settings
     Unknown, ///< anything else; the system's own words are shown
+};
+
+/// What kind of file a port name leads to.
+enum class FileKind {
+    Unknown, ///< not looked at (no device files here) or the look failed
+    Terminal, ///< a character device that takes serial settings
+    Device, ///< a character device this user could not open to ask
+    NonTerminal, ///< a character device that does not take serial settings
+    RegularFile,
+    Directory,
+    Other, ///< a block device, a pipe or a socket
 };
 
 /// What the device file says, looked at after a failed open.
@@ -20,25 +32,38 @@ struct DeviceCheck
     bool locked = false; ///< a lock file of a running process names the port
     qint64 lock_pid = 0; ///< the locking process, when known
     QString lock_holder; ///< the locking program's name, when known
+    FileKind kind = FileKind::Unknown;
+    /// The file's owner and group by name (by number when they have none);
+    /// empty when not known.
+    QString owner;
+    QString group;
+    unsigned mode = 0; ///< the permission bits, such as 0660; valid when owner is known
 };
 
 /// The device a port name stands for: a name without a path lives in /dev.
 QString port_device_path(const QString &port_name);
 
-/// Looks at the port's device file (existence, access for this user) and at
-/// the usual lock directories for a lock on it. On systems without device
-/// files everything reads as present and free.
+/// Looks at the port's device file (existence, access for this user, kind,
+/// owner, group and mode) and at the usual lock directories for a lock on it.
+/// Whether a character device takes serial settings is asked of the device
+/// itself, opened for reading without becoming the controlling terminal and
+/// closed again. On systems without device files everything reads as present
+/// and free, of unknown kind and owner.
 DeviceCheck check_device(const QString &port_name);
 
 /// Decides the fault from the serial facility's error and the device check.
 /// A locking error says nothing by itself: the device check tells a lock or
-/// busy device (in use) from missing rights (permission denied).
+/// busy device (in use) from missing rights (permission denied). A file that
+/// is known not to be a terminal is not a serial port, whatever the error.
 PortFault classify_open_failure(
     const QString &port_name, QSerialPort::SerialPortError error, const DeviceCheck &device);
 
 /// One line in plain words: what went wrong and what to do about it.
-/// \a system_text is the serial facility's own description, used for
-/// PortFault::Unknown.
+/// \a system_text is the serial facility's own description, shown for
+/// PortFault::Unknown and in brackets where it adds to the explanation.
+/// Joining the dialout group is advised only on Linux and only for a device
+/// of that group that the group may read and write; otherwise a refusal names
+/// the device's owner, group and mode and who may open it.
 QString describe_open_failure(PortFault fault, const QString &port_name, const DeviceCheck &device,
     const QString &system_text);
 
@@ -46,4 +71,10 @@ QString describe_open_failure(PortFault fault, const QString &port_name, const D
 /// describes. Call it after the failed port object has been closed, so that a
 /// lock of our own is not taken for another program's.
 QString explain_open_failure(
+    const QString &port_name, QSerialPort::SerialPortError error, const QString &system_text);
+
+/// Why a port that was open has failed, in plain words with the advice to
+/// bring the adapter back under \a port_name. \a system_text is the serial
+/// facility's own description of \a error.
+QString explain_lost_port(
     const QString &port_name, QSerialPort::SerialPortError error, const QString &system_text);

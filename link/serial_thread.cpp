@@ -218,9 +218,10 @@ bool SerialThread::port_failed() const
 
 void SerialThread::lose_port()
 {
-    console_line(QStringLiteral("Lost port %1: %2").arg(portname, ser->errorString()));
+    const QString reason = explain_lost_port(portname, ser->error(), ser->errorString());
+    console_line(QStringLiteral("Lost port %1: %2").arg(portname, reason));
     running = false;
-    emit port_lost(ser->errorString());
+    emit port_lost(reason);
 }
 
 void SerialThread::close_port()

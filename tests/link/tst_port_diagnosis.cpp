@@ -1,41 +1,79 @@
-// Why a port did not open, in words a user can act on: the mapping from the
-// serial facility's error and the device check, and the line the worker
-// writes after "Can't open port" on real devices.
+// Why a port did not open or was lost, in words a user can act on: the
+// mapping from the serial facility's error and the device check, what the
+// check finds on real files and devices, and the lines the worker writes
+// after "Can't open port" and after "Lost port".
 
 #include "link/console.h"
 #include "link/port_diagnosis.h"
 #include "link/serial_thread.h"
 #include "sim/pty_line.h"
 #include "support/console_capture.h"
+#include "support/port_link.h"
 #include "support/worker_signals.h"
 
+#include <QFile>
 #include <QSerialPort>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 #include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(PortFault)
+Q_DECLARE_METATYPE(FileKind)
 Q_DECLARE_METATYPE(DeviceCheck)
 Q_DECLARE_METATYPE(QSerialPort::SerialPortError)
 
 namespace {
 
 constexpr int FINISH_MS = 10000;
+// The line settles for two seconds before the first cycle.
+constexpr int LOST_MS = 30000;
 constexpr uid_t NOBODY = 65534;
 
-DeviceCheck device(bool exists, bool accessible, bool locked)
+DeviceCheck device(bool exists, bool accessible, bool locked, FileKind kind = FileKind::Unknown)
 {
     DeviceCheck check;
     check.exists = exists;
     check.accessible = accessible;
     check.locked = locked;
+    check.kind = kind;
     return check;
+}
+
+// A device this user may not open, as the device check finds it.
+DeviceCheck owned_by(const QString &owner, const QString &group, unsigned mode)
+{
+    DeviceCheck check = device(true, false, false, FileKind::Device);
+    check.owner = owner;
+    check.group = group;
+    check.mode = mode;
+    return check;
+}
+
+// What a kind of file is in the tables below: a path made in \a dir, or a
+// fixed device; empty when it cannot be had here.
+QString make_file(const QString &what, const QTemporaryDir &dir, PtyLine &pty)
+{
+    if (what == QLatin1String("regular file")) {
+        QFile file(dir.filePath(QStringLiteral("settings.txt")));
+        if (!file.open(QIODevice::WriteOnly) || file.write("p1=120\n") < 0)
+            return QString();
+        return file.fileName();
+    }
+    if (what == QLatin1String("directory"))
+        return dir.path();
+    if (what == QLatin1String("null device"))
+        return QStringLiteral("/dev/null");
+    if (what == QLatin1String("pseudo-terminal"))
+        return pty.open() ? pty.slave_path() : QString();
+    return dir.filePath(QStringLiteral("no-such-port"));
 }
 
 // Opens \a path as the worker would and classifies the failure; -1 when it opens.
@@ -78,9 +116,17 @@ private slots:
     void classifies_open_failures();
     void describes_each_fault_data();
     void describes_each_fault();
+    void describes_lost_port_data();
+    void describes_lost_port();
+    void check_finds_kind_of_file_data();
+    void check_finds_kind_of_file();
+    void check_finds_owner_and_mode();
+    void explains_what_is_not_a_serial_port_data();
+    void explains_what_is_not_a_serial_port();
     void worker_explains_failed_open_data();
     void worker_explains_failed_open();
     void port_without_rights_is_permission_denied();
+    void worker_explains_lost_port();
 
 private:
     std::unique_ptr<ConsoleCapture> console;
@@ -125,6 +171,28 @@ void tst_port_diagnosis::classifies_open_failures_data()
         << usb << QSerialPort::ResourceError << device(true, true, false) << PortFault::Unknown;
     QTest::newRow("not a serial device") << usb << QSerialPort::UnsupportedOperationError
                                          << device(true, true, false) << PortFault::Unknown;
+    QTest::newRow("terminal refusing the settings")
+        << usb << QSerialPort::UnsupportedOperationError
+        << device(true, true, false, FileKind::Terminal) << PortFault::Unknown;
+    QTest::newRow("regular file") << QStringLiteral("/tmp/x")
+                                  << QSerialPort::UnsupportedOperationError
+                                  << device(true, true, false, FileKind::RegularFile)
+                                  << PortFault::NotSerialPort;
+    QTest::newRow("directory") << QStringLiteral("/tmp") << QSerialPort::UnknownError
+                               << device(true, true, false, FileKind::Directory)
+                               << PortFault::NotSerialPort;
+    QTest::newRow("device that is not a terminal")
+        << QStringLiteral("null") << QSerialPort::UnsupportedOperationError
+        << device(true, true, false, FileKind::NonTerminal) << PortFault::NotSerialPort;
+    QTest::newRow("pipe or socket")
+        << QStringLiteral("/tmp/fifo") << QSerialPort::UnknownError
+        << device(true, true, false, FileKind::Other) << PortFault::NotSerialPort;
+    QTest::newRow("unreadable file, kind unknown")
+        << usb << QSerialPort::PermissionError << device(true, false, false, FileKind::Device)
+        << PortFault::PermissionDenied;
+    QTest::newRow("file gone, kind from before")
+        << QStringLiteral("/tmp/x") << QSerialPort::DeviceNotFoundError
+        << device(false, false, false, FileKind::RegularFile) << PortFault::NoSuchPort;
 }
 
 void tst_port_diagnosis::classifies_open_failures()
@@ -142,33 +210,112 @@ void tst_port_diagnosis::describes_each_fault_data()
     QTest::addColumn<PortFault>("fault");
     QTest::addColumn<QString>("port");
     QTest::addColumn<DeviceCheck>("device");
+    QTest::addColumn<QString>("system"); // the serial facility's own words
     QTest::addColumn<QStringList>("phrases");
+    QTest::addColumn<QStringList>("absent"); // phrases that must not appear
 
     DeviceCheck held = device(true, true, true);
     held.lock_pid = 4242;
     held.lock_holder = QStringLiteral("minicom");
+    const QString io = QStringLiteral("Input/output error");
+    const QString ioctl = QStringLiteral("Inappropriate ioctl for device");
+    const QString denied = QStringLiteral("Permission denied");
+    const QStringList group_advice{"dialout group", "usermod"};
 
-    QTest::newRow("no port chosen") << PortFault::NoPortChosen << QString() << DeviceCheck()
-                                    << QStringList{"No port chosen", "start the program again"};
+    QTest::newRow("no port chosen")
+        << PortFault::NoPortChosen << QString() << DeviceCheck() << io
+        << QStringList{"No port chosen", "start the program again"} << QStringList();
     QTest::newRow("no such port, short name")
-        << PortFault::NoSuchPort << QStringLiteral("ttyUSB0") << DeviceCheck()
-        << QStringList{"No such port: /dev/ttyUSB0 does not exist", "plugged in"};
+        << PortFault::NoSuchPort << QStringLiteral("ttyUSB0") << DeviceCheck() << io
+        << QStringList{"No such port: /dev/ttyUSB0 does not exist", "plugged in"} << QStringList();
     QTest::newRow("no such port, full path")
-        << PortFault::NoSuchPort << QStringLiteral("/dev/serial/by-id/x") << DeviceCheck()
-        << QStringList{"No such port: /dev/serial/by-id/x does not exist"};
-    QTest::newRow("permission denied")
-        << PortFault::PermissionDenied << QStringLiteral("ttyACM0") << DeviceCheck()
-        << QStringList{"Permission denied", "/dev/ttyACM0", "dialout group",
-               "sudo usermod -aG dialout $USER", "log out and in again"};
+        << PortFault::NoSuchPort << QStringLiteral("/dev/serial/by-id/x") << DeviceCheck() << io
+        << QStringList{"No such port: /dev/serial/by-id/x does not exist"} << QStringList();
+    QTest::newRow("permission denied, dialout device")
+        << PortFault::PermissionDenied << QStringLiteral("ttyACM0")
+        << owned_by(QStringLiteral("root"), QStringLiteral("dialout"), 0660) << denied
+        << QStringList{"Permission denied", "/dev/ttyACM0", "root:dialout", "mode 0660",
+               "dialout group", "sudo usermod -aG dialout $USER", "log out and in again"}
+        << QStringList();
+    QTest::newRow("permission denied, root's device")
+        << PortFault::PermissionDenied << QStringLiteral("ttyS9")
+        << owned_by(QStringLiteral("root"), QStringLiteral("root"), 0600) << denied
+        << QStringList{"Permission denied: /dev/ttyS9 belongs to root:root with mode 0600",
+               "only root may open it", "ask an administrator"}
+        << group_advice;
+    QTest::newRow("permission denied, dialout group may only read")
+        << PortFault::PermissionDenied << QStringLiteral("ttyS0")
+        << owned_by(QStringLiteral("root"), QStringLiteral("dialout"), 0640) << denied
+        << QStringList{"root:dialout with mode 0640", "only root may open it",
+               "ask an administrator"}
+        << QStringList{"usermod", "add you"};
+    QTest::newRow("permission denied, another group's device")
+        << PortFault::PermissionDenied << QStringLiteral("ttyS0")
+        << owned_by(QStringLiteral("root"), QStringLiteral("uucp"), 0660) << denied
+        << QStringList{"root:uucp with mode 0660",
+               "only root and members of group uucp may open it",
+               "ask an administrator to add you to group uucp"}
+        << group_advice;
+    QTest::newRow("permission denied, group root")
+        << PortFault::PermissionDenied << QStringLiteral("ttyS0")
+        << owned_by(QStringLiteral("root"), QStringLiteral("root"), 0660) << denied
+        << QStringList{"only root and members of group root may open it", "ask an administrator"}
+        << QStringList{"add you to group", "usermod"};
+    QTest::newRow("permission denied, mode shut to all")
+        << PortFault::PermissionDenied << QStringLiteral("/dev/pts/4")
+        << owned_by(QStringLiteral("alice"), QStringLiteral("tty"), 0) << denied
+        << QStringList{"/dev/pts/4 belongs to alice:tty with mode 0000",
+               "no one but an administrator may open it"}
+        << QStringList{"only", "add you", "usermod"};
+    QTest::newRow("permission denied, mode open to all")
+        << PortFault::PermissionDenied << QStringLiteral("ttyUSB0")
+        << owned_by(QStringLiteral("root"), QStringLiteral("dialout"), 0666) << denied
+        << QStringList{"mode 0666", "lets everyone open it", "(Permission denied)",
+               "ask an administrator"}
+        << group_advice;
+    QTest::newRow("permission denied, owner unknown")
+        << PortFault::PermissionDenied << QStringLiteral("ttyACM0") << DeviceCheck() << denied
+        << QStringList{"Permission denied: you may not use /dev/ttyACM0 (Permission denied)",
+               "ask an administrator"}
+        << group_advice;
     QTest::newRow("in use, holder known")
-        << PortFault::InUse << QStringLiteral("ttyUSB0") << held
+        << PortFault::InUse << QStringLiteral("ttyUSB0") << held << io
         << QStringList{"Port in use by another program (minicom, process 4242)", "lock",
-               "/dev/ttyUSB0 busy", "close it"};
+               "/dev/ttyUSB0 busy", "close it"}
+        << QStringList();
     QTest::newRow("in use, holder unknown")
-        << PortFault::InUse << QStringLiteral("ttyUSB0") << device(true, true, false)
-        << QStringList{"Port in use by another program: "};
+        << PortFault::InUse << QStringLiteral("ttyUSB0") << device(true, true, false) << io
+        << QStringList{"Port in use by another program: "} << QStringList();
+    QTest::newRow("regular file")
+        << PortFault::NotSerialPort << QStringLiteral("/tmp/x")
+        << device(true, true, false, FileKind::RegularFile) << ioctl
+        << QStringList{"Not a serial port: /tmp/x is a regular file; choose the adapter's port"}
+        << QStringList{ioctl};
+    QTest::newRow("directory") << PortFault::NotSerialPort << QStringLiteral("/tmp")
+                               << device(true, true, false, FileKind::Directory)
+                               << QStringLiteral("Is a directory")
+                               << QStringList{"Not a serial port: /tmp is a directory; choose "
+                                              "the adapter's port"}
+                               << QStringList{"Is a"};
+    QTest::newRow("device that is not a terminal")
+        << PortFault::NotSerialPort << QStringLiteral("null")
+        << device(true, true, false, FileKind::NonTerminal) << ioctl
+        << QStringList{"Not a serial port: /dev/null is a device that does not take serial "
+                       "settings (Inappropriate ioctl for device); choose the adapter's port"}
+        << QStringList();
+    QTest::newRow("device that is not a terminal, no system words")
+        << PortFault::NotSerialPort << QStringLiteral("zero")
+        << device(true, true, false, FileKind::NonTerminal) << QStringLiteral("Unknown error")
+        << QStringList{"/dev/zero is a device that does not take serial settings; choose"}
+        << QStringList{"(", "Unknown error"};
+    QTest::newRow("pipe or socket")
+        << PortFault::NotSerialPort << QStringLiteral("/tmp/fifo")
+        << device(true, true, false, FileKind::Other) << QStringLiteral("Unknown error")
+        << QStringList{"Not a serial port: /tmp/fifo is a block device, pipe or socket"}
+        << QStringList{"("};
     QTest::newRow("unknown") << PortFault::Unknown << QStringLiteral("ttyUSB0") << DeviceCheck()
-                             << QStringList{"The system reports: Input/output error"};
+                             << io << QStringList{"The system reports: Input/output error"}
+                             << QStringList();
 }
 
 void tst_port_diagnosis::describes_each_fault()
@@ -176,13 +323,147 @@ void tst_port_diagnosis::describes_each_fault()
     QFETCH(PortFault, fault);
     QFETCH(QString, port);
     QFETCH(DeviceCheck, device);
+    QFETCH(QString, system);
     QFETCH(QStringList, phrases);
+    QFETCH(QStringList, absent);
 
-    const QString line
-        = describe_open_failure(fault, port, device, QStringLiteral("Input/output error"));
+    const QString line = describe_open_failure(fault, port, device, system);
     QVERIFY(!line.contains(QLatin1Char('\n')));
     for (const QString &phrase : phrases)
         QVERIFY2(line.contains(phrase), qPrintable(line));
+    for (const QString &phrase : absent)
+        QVERIFY2(!line.contains(phrase), qPrintable(line));
+}
+
+void tst_port_diagnosis::describes_lost_port_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QSerialPort::SerialPortError>("error");
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("read failed") << QStringLiteral("ttyUSB0") << QSerialPort::ResourceError
+                                 << QStringLiteral("Input/output error")
+                                 << QStringLiteral("The adapter was unplugged or its driver "
+                                                   "stopped (Input/output error); plug the "
+                                                   "adapter back in and press Connect when "
+                                                   "/dev/ttyUSB0 is there again");
+    QTest::newRow("write failed, full path")
+        << QStringLiteral("/dev/serial/by-id/usb-x") << QSerialPort::WriteError
+        << QStringLiteral("No such device")
+        << QStringLiteral("The adapter was unplugged or its driver stopped (No such device); "
+                          "plug the adapter back in and press Connect when "
+                          "/dev/serial/by-id/usb-x is there again");
+    QTest::newRow("short write, no error left")
+        << QStringLiteral("ttyACM0") << QSerialPort::NoError << QStringLiteral("No error")
+        << QStringLiteral("The adapter was unplugged or its driver stopped; plug the adapter "
+                          "back in and press Connect when /dev/ttyACM0 is there again");
+    QTest::newRow("no words from the system")
+        << QStringLiteral("ttyACM0") << QSerialPort::UnknownError << QStringLiteral("Unknown error")
+        << QStringLiteral("The adapter was unplugged or its driver stopped; plug the adapter "
+                          "back in and press Connect when /dev/ttyACM0 is there again");
+}
+
+void tst_port_diagnosis::describes_lost_port()
+{
+    QFETCH(QString, port);
+    QFETCH(QSerialPort::SerialPortError, error);
+    QFETCH(QString, system);
+    QFETCH(QString, reason);
+
+    QCOMPARE(explain_lost_port(port, error, system), reason);
+}
+
+void tst_port_diagnosis::check_finds_kind_of_file_data()
+{
+    QTest::addColumn<QString>("what"); // see make_file()
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<FileKind>("kind");
+
+    QTest::newRow("regular file") << QStringLiteral("regular file") << true
+                                  << FileKind::RegularFile;
+    QTest::newRow("directory") << QStringLiteral("directory") << true << FileKind::Directory;
+    QTest::newRow("null device") << QStringLiteral("null device") << true << FileKind::NonTerminal;
+    QTest::newRow("pseudo-terminal")
+        << QStringLiteral("pseudo-terminal") << true << FileKind::Terminal;
+    QTest::newRow("missing") << QStringLiteral("missing") << false << FileKind::Unknown;
+}
+
+void tst_port_diagnosis::check_finds_kind_of_file()
+{
+    QFETCH(QString, what);
+    QFETCH(bool, exists);
+    QFETCH(FileKind, kind);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    PtyLine pty;
+    const QString path = make_file(what, dir, pty);
+    QVERIFY(!path.isEmpty());
+
+    const DeviceCheck check = check_device(path);
+    QCOMPARE(check.exists, exists);
+    QCOMPARE(check.kind, kind);
+    QCOMPARE(check.owner.isEmpty(), !exists);
+}
+
+void tst_port_diagnosis::check_finds_owner_and_mode()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    PtyLine pty;
+    const QString path = make_file(QStringLiteral("regular file"), dir, pty);
+    QVERIFY(!path.isEmpty());
+    const QByteArray native = QFile::encodeName(path);
+    QCOMPARE(::chmod(native.constData(), 0640), 0);
+    struct stat info;
+    QCOMPARE(::stat(native.constData(), &info), 0);
+    const passwd *user = ::getpwuid(info.st_uid);
+    const group *grp = ::getgrgid(info.st_gid);
+    QVERIFY(user && grp);
+
+    const DeviceCheck check = check_device(path);
+    QCOMPARE(check.owner, QString::fromLocal8Bit(user->pw_name));
+    QCOMPARE(check.group, QString::fromLocal8Bit(grp->gr_name));
+    QCOMPARE(check.mode, 0640u);
+}
+
+void tst_port_diagnosis::explains_what_is_not_a_serial_port_data()
+{
+    QTest::addColumn<QString>("what"); // see make_file()
+    QTest::addColumn<QString>("reason"); // %1: the path
+
+    QTest::newRow("regular file")
+        << QStringLiteral("regular file")
+        << QStringLiteral("Not a serial port: %1 is a regular file; choose the adapter's port");
+    QTest::newRow("directory")
+        << QStringLiteral("directory")
+        << QStringLiteral("Not a serial port: %1 is a directory; choose the adapter's port");
+    QTest::newRow("null device") << QStringLiteral("null device")
+                                 << QStringLiteral("Not a serial port: %1 is a device that does "
+                                                   "not take serial settings (Inappropriate "
+                                                   "ioctl for device); choose the adapter's port");
+}
+
+void tst_port_diagnosis::explains_what_is_not_a_serial_port()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    PtyLine pty;
+    const QString path = make_file(what, dir, pty);
+    QVERIFY(!path.isEmpty());
+
+    QSerialPort port(path);
+    QVERIFY(!port.open(QIODevice::ReadWrite));
+    const QSerialPort::SerialPortError error = port.error();
+    const QString system_text = port.errorString();
+    port.close();
+
+    QCOMPARE(classify_open_failure(path, error, check_device(path)), PortFault::NotSerialPort);
+    QCOMPARE(explain_open_failure(path, error, system_text), reason.arg(path));
 }
 
 void tst_port_diagnosis::worker_explains_failed_open_data()
@@ -200,6 +481,9 @@ void tst_port_diagnosis::worker_explains_failed_open_data()
         << QStringLiteral("pty") << true
         << QStringLiteral("Port in use by another program (tst_port_diagnosis, process %1)")
                .arg(pid);
+    QTest::newRow("null device") << QStringLiteral("/dev/null") << false
+                                 << QStringLiteral("Not a serial port: /dev/null is a device "
+                                                   "that does not take serial settings");
 }
 
 void tst_port_diagnosis::worker_explains_failed_open()
@@ -241,6 +525,33 @@ void tst_port_diagnosis::port_without_rights_is_permission_denied()
     const int fault
         = ::geteuid() == 0 ? open_and_classify_as(path, NOBODY) : open_and_classify(path);
     QCOMPARE(fault, int(PortFault::PermissionDenied));
+}
+
+void tst_port_diagnosis::worker_explains_lost_port()
+{
+    PtyLine line;
+    QVERIFY(line.open());
+    const QString port = line.slave_path();
+    SerialThread worker(nullptr, port);
+    WorkerSignals heard(&worker);
+    QSignalSpy lost(&heard, &WorkerSignals::port_lost);
+    QSignalSpy finished(&heard, &WorkerSignals::finished);
+    QVERIFY(lost.isValid() && finished.isValid());
+    worker.start();
+    QTRY_COMPARE_WITH_TIMEOUT(open_descriptors(port), 1, LOST_MS);
+
+    line.close();
+    QVERIFY(finished.wait(LOST_MS));
+    worker.stop();
+
+    QCOMPARE(lost.size(), 1);
+    const QString reason = lost.at(0).at(0).toString();
+    QVERIFY2(reason.startsWith(QStringLiteral("The adapter was unplugged or its driver stopped")),
+        qPrintable(reason));
+    QVERIFY2(reason.endsWith(QStringLiteral("press Connect when %1 is there again").arg(port)),
+        qPrintable(reason));
+    QCOMPARE(console->lines().last(), QStringLiteral("Lost port %1: %2").arg(port, reason));
+    QCOMPARE(console->count(QStringLiteral("Can't open port")), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_port_diagnosis)
