@@ -31,6 +31,11 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // Whoever reads standard output may go away (servo-sim | head -1); the
+    // lines written after that are lost, but the servos go on answering on
+    // their line rather than the program dying under the one it serves.
+    std::signal(SIGPIPE, SIG_IGN);
+
     VirtualBus bus;
     apply_sim_options(bus, *options);
     if (options->verbose)

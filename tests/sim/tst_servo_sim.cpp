@@ -11,9 +11,14 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +31,26 @@ QList<QByteArray> frames_of(const QSignalSpy &spy)
     for (const QList<QVariant> &call : spy)
         frames << call.at(0).toByteArray();
     return frames;
+}
+
+/// The first line that comes out of \a fd, without its line end; empty when
+/// none comes in time.
+QByteArray first_line_of(int fd)
+{
+    QByteArray text;
+    QDeadlineTimer deadline(WAIT_MS);
+    while (!text.contains('\n') && !deadline.hasExpired()) {
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, 100) <= 0)
+            continue;
+        char buffer[256];
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0)
+            break;
+        if (got > 0)
+            text.append(buffer, static_cast<int>(got));
+    }
+    return text.left(text.indexOf('\n'));
 }
 
 } // namespace
@@ -42,6 +67,8 @@ private slots:
     void is_a_peer_that_falls_silent_and_comes_back();
     void ends_cleanly_and_closes_the_line_data();
     void ends_cleanly_and_closes_the_line();
+    void goes_on_serving_when_its_output_is_closed_data();
+    void goes_on_serving_when_its_output_is_closed();
     void verbose_log_shows_every_frame_decoded();
     void without_echo_the_tool_sees_no_answer();
     void help_describes_options_commands_and_signals();
@@ -169,6 +196,58 @@ void tst_servo_sim::ends_cleanly_and_closes_the_line()
     QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, WAIT_MS);
     worker.stop();
     QVERIFY(!QFileInfo::exists(path));
+}
+
+void tst_servo_sim::goes_on_serving_when_its_output_is_closed_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("command replies") << QStringList{"--servo", "3:600"};
+    QTest::newRow("verbose frame log") << QStringList{"--servo", "3:600", "--verbose"};
+}
+
+void tst_servo_sim::goes_on_serving_when_its_output_is_closed()
+{
+    QFETCH(QStringList, arguments);
+
+    // Standard output goes into a pipe whose reading end the test holds and
+    // closes after the first line, as `servo-sim | head -1` would. Not
+    // inherited by servo-sim, or the pipe would never lose its reader.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("stdout"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const int reader
+        = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(reader >= 0);
+    QProcess sim;
+    sim.setStandardOutputFile(fifo);
+    sim.start(QStringLiteral(SERVO_SIM_PROGRAM), arguments);
+    const bool started = sim.waitForStarted(WAIT_MS);
+    const QString path = QString::fromLocal8Bit(first_line_of(reader));
+    ::close(reader);
+    QVERIFY(started);
+    QVERIFY2(QFileInfo(path).exists(), qPrintable(path));
+
+    SerialThread worker(nullptr, path);
+    WorkerSignals heard(&worker);
+    QSignalSpy packets(&heard, &WorkerSignals::rx_packet);
+    QSignalSpy timeouts(&heard, &WorkerSignals::rx_timeout);
+    worker.start();
+    QTRY_VERIFY_WITH_TIMEOUT(packets.size() >= 1, WAIT_MS);
+
+    // Each command's reply now goes nowhere; the commands still take effect.
+    sim.write("silent 3\n");
+    QTRY_VERIFY_WITH_TIMEOUT(timeouts.size() >= 1, WAIT_MS);
+    const int before = packets.size();
+    sim.write("resume 3\n");
+    QTRY_VERIFY_WITH_TIMEOUT(packets.size() > before, WAIT_MS);
+    worker.stop();
+    QCOMPARE(sim.state(), QProcess::Running);
+
+    sim.terminate();
+    QVERIFY(sim.waitForFinished(WAIT_MS));
+    QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(sim.exitCode(), 0);
 }
 
 void tst_servo_sim::verbose_log_shows_every_frame_decoded()
