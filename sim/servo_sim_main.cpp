@@ -67,6 +67,7 @@ int main(int argc, char *argv[])
     std::signal(SIGTTIN, SIG_IGN);
     StdinLines input;
     QObject::connect(&input, &StdinLines::line, &controller, &SimController::run);
+    QObject::connect(&input, &StdinLines::refused, &console_line);
 
     UnixSignals caught({SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2});
     QObject::connect(&caught, &UnixSignals::received, &app, [&](int number) {

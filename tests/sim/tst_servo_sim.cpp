@@ -5,6 +5,7 @@
 #include "link/bus_frame.h"
 #include "link/console.h"
 #include "link/serial_thread.h"
+#include "sim/stdin_lines.h"
 #include "sim/worker_signals.h"
 
 #include <QFileInfo>
@@ -53,6 +54,47 @@ QByteArray first_line_of(int fd)
     return text.left(text.indexOf('\n'));
 }
 
+/// \a command padded with spaces to \a size bytes: still that command.
+QByteArray padded(const QByteArray &command, int size)
+{
+    return command + QByteArray(size - command.size(), ' ');
+}
+
+/// How many lines of \a output start with \a text or, with \a anywhere,
+/// contain it.
+int count_lines(const QByteArray &output, const QString &text, bool anywhere = false)
+{
+    int found = 0;
+    for (const QString &line : QString::fromLocal8Bit(output).split(QLatin1Char('\n')))
+        found += anywhere ? line.contains(text) : line.startsWith(text);
+    return found;
+}
+
+/// The resident memory of process \a pid in kB, or -1 when it cannot be read.
+qint64 resident_kb(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpression rss(
+        QStringLiteral(R"(^VmRSS:\s+(\d+) kB$)"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = rss.match(QString::fromLatin1(status.readAll()));
+    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+}
+
+/// Writes everything \a sim has been given to its standard input.
+bool written(QProcess &sim)
+{
+    QDeadlineTimer deadline(WAIT_MS);
+    while (sim.bytesToWrite() > 0 && !deadline.hasExpired())
+        sim.waitForBytesWritten(100);
+    return sim.bytesToWrite() == 0;
+}
+
+const QString STATUS_LINE = QStringLiteral("slot 3 app 600: ");
+const QString REFUSAL
+    = QStringLiteral("command line longer than %1 bytes ignored").arg(StdinLines::MAX_LINE_BYTES);
+
 } // namespace
 
 class tst_servo_sim : public QObject
@@ -74,6 +116,9 @@ private slots:
     void help_describes_options_commands_and_signals();
     void refuses_bad_arguments_data();
     void refuses_bad_arguments();
+    void overlong_command_lines_are_refused_once_data();
+    void overlong_command_lines_are_refused_once();
+    void input_without_line_end_is_not_kept();
 
 private:
     /// Starts servo-sim and returns the path on its first line.
@@ -335,6 +380,77 @@ void tst_servo_sim::refuses_bad_arguments()
     QCOMPARE(sim.exitCode(), 1);
     QVERIFY(sim.readAllStandardOutput().isEmpty());
     QVERIFY(!sim.readAllStandardError().isEmpty());
+}
+
+void tst_servo_sim::overlong_command_lines_are_refused_once_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("statuses");
+    QTest::addColumn<int>("refusals");
+
+    const int most = StdinLines::MAX_LINE_BYTES;
+    QTest::newRow("longest line taken") << padded("status", most) + '\n' << 1 << 0;
+    QTest::newRow("one byte too long") << padded("status", most + 1) + '\n' << 0 << 1;
+    QTest::newRow("a megabyte") << padded("status", 1 << 20) + '\n' << 0 << 1;
+    QTest::newRow("each long line once")
+        << padded("status", most + 1) + '\n' + padded("status", 3 * most) + '\n'
+        << 0 << 2;
+    QTest::newRow("commands around it") << "status\n" + padded("status", 2 * most) + "\nstatus\n"
+                                        << 2 << 1;
+    QTest::newRow("unknown command") << QByteArray(2 * most, 'x') + '\n' << 0 << 1;
+    QTest::newRow("line end after a carriage return") << padded("status", most + 1)
+            + "\r\nstatus\r\n" << 1 << 1;
+}
+
+void tst_servo_sim::overlong_command_lines_are_refused_once()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(int, statuses);
+    QFETCH(int, refusals);
+
+    QProcess sim;
+    QVERIFY(!start_sim(sim, {"--servo", "3:600"}).isEmpty());
+    // The last status shows that commands go on after the long lines.
+    sim.write(input + "status\nquit\n");
+    QVERIFY(sim.waitForFinished(WAIT_MS));
+    QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(sim.exitCode(), 0);
+    const QByteArray output = sim.readAllStandardOutput();
+    QCOMPARE(count_lines(output, STATUS_LINE), statuses + 1);
+    QCOMPARE(count_lines(output, REFUSAL, true), refusals);
+    // A refused line is not echoed back.
+    QVERIFY2(output.size() < 4096, output.left(200).constData());
+}
+
+void tst_servo_sim::input_without_line_end_is_not_kept()
+{
+    QProcess sim;
+    QVERIFY(!start_sim(sim, {"--servo", "3:600"}).isEmpty());
+    sim.write("status\n");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        count_lines(sim.peek(sim.bytesAvailable()), STATUS_LINE) == 1, WAIT_MS);
+    const qint64 before = resident_kb(sim.processId());
+    QVERIFY(before > 0);
+
+    // Megabytes that never end a line; by the time they are all in the pipe
+    // servo-sim has read all but the pipe's own buffer.
+    const QByteArray megabyte(1 << 20, 'x');
+    for (int written_mb = 0; written_mb < 16; ++written_mb) {
+        sim.write(megabyte);
+        QVERIFY(written(sim));
+    }
+    const qint64 after = resident_kb(sim.processId());
+    QVERIFY2(after - before < 4096,
+        qPrintable(QStringLiteral("resident %1 kB, then %2 kB").arg(before).arg(after)));
+
+    sim.write("\nstatus\n");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        count_lines(sim.peek(sim.bytesAvailable()), STATUS_LINE) == 2, WAIT_MS);
+    QCOMPARE(count_lines(sim.readAllStandardOutput(), REFUSAL, true), 1);
+    QCOMPARE(sim.state(), QProcess::Running);
+    sim.terminate();
+    QVERIFY(sim.waitForFinished(WAIT_MS));
+    QCOMPARE(sim.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_servo_sim)
