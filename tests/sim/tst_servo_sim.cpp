@@ -54,6 +54,32 @@ QByteArray first_line_of(int fd)
     return text.left(text.indexOf('\n'));
 }
 
+/// The line at a path opened for as long as this lives, as any program
+/// might hold it.
+struct HeldLine
+{
+    explicit HeldLine(const QString &path)
+        : fd(
+            ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC))
+    { }
+    ~HeldLine()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    HeldLine(const HeldLine &) = delete;
+    HeldLine &operator=(const HeldLine &) = delete;
+
+    /// Whether the other end has hung up.
+    bool hung_up() const
+    {
+        pollfd line{fd, POLLIN, 0};
+        return ::poll(&line, 1, 0) == 1 && (line.revents & POLLHUP);
+    }
+
+    const int fd;
+};
+
 /// \a command padded with spaces to \a size bytes: still that command.
 QByteArray padded(const QByteArray &command, int size)
 {
@@ -221,6 +247,10 @@ void tst_servo_sim::ends_cleanly_and_closes_the_line()
     QProcess sim;
     const QString path = start_sim(sim, {"--servos", "2"});
     QVERIFY2(QFileInfo(path).exists(), qPrintable(path));
+    // A second holder of the line, apart from the link code, opened before
+    // the worker takes the line for itself.
+    const HeldLine holder(path);
+    QVERIFY2(holder.fd >= 0, qPrintable(path));
     SerialThread worker(nullptr, path);
     WorkerSignals heard(&worker);
     QSignalSpy packets(&heard, &WorkerSignals::rx_packet);
@@ -228,6 +258,7 @@ void tst_servo_sim::ends_cleanly_and_closes_the_line()
     QVERIFY(lost.isValid());
     worker.start();
     QTRY_VERIFY_WITH_TIMEOUT(packets.size() >= 2, WAIT_MS);
+    QVERIFY(!holder.hung_up());
 
     if (signal_number)
         ::kill(static_cast<pid_t>(sim.processId()), signal_number);
@@ -240,7 +271,9 @@ void tst_servo_sim::ends_cleanly_and_closes_the_line()
     // The program on the other end sees its adapter go.
     QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, WAIT_MS);
     worker.stop();
-    QVERIFY(!QFileInfo::exists(path));
+    // So does any other holder. (Whether the path is still there says
+    // nothing: the next pseudo-terminal opened anywhere may take it.)
+    QTRY_VERIFY_WITH_TIMEOUT(holder.hung_up(), WAIT_MS);
 }
 
 void tst_servo_sim::goes_on_serving_when_its_output_is_closed_data()
