@@ -31,6 +31,11 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // Whoever reads standard output may go away (servo-sim | head -1); the
+    // lines written after that are lost, but the servos go on answering on
+    // their line rather than the program dying under the one it serves.
+    std::signal(SIGPIPE, SIG_IGN);
+
     VirtualBus bus;
     apply_sim_options(bus, *options);
     if (options->verbose)
@@ -62,6 +67,7 @@ int main(int argc, char *argv[])
     std::signal(SIGTTIN, SIG_IGN);
     StdinLines input;
     QObject::connect(&input, &StdinLines::line, &controller, &SimController::run);
+    QObject::connect(&input, &StdinLines::refused, &console_line);
 
     UnixSignals caught({SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2});
     QObject::connect(&caught, &UnixSignals::received, &app, [&](int number) {

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 StdinLines::StdinLines(QObject *parent)
@@ -15,7 +16,7 @@ StdinLines::StdinLines(QObject *parent)
 
 void StdinLines::read_some()
 {
-    char buffer[1024];
+    char buffer[4096];
     const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
     if (got < 0 && (errno == EINTR || errno == EAGAIN))
         return;
@@ -23,15 +24,36 @@ void StdinLines::read_some()
         // The end of the input (or an input that cannot be read) ends the
         // commands, not the program.
         notifier->setEnabled(false);
-        if (!partial.isEmpty())
-            emit line(QString::fromLocal8Bit(partial));
+        if (!dropping && !partial.isEmpty())
+            emit line(QString::fromLocal8Bit(partial).remove(QLatin1Char('\r')));
         partial.clear();
+        dropping = false;
         return;
     }
-    partial.append(buffer, static_cast<int>(got));
-    for (int end = partial.indexOf('\n'); end >= 0; end = partial.indexOf('\n')) {
-        const QByteArray text = partial.left(end);
-        partial.remove(0, end + 1);
-        emit line(QString::fromLocal8Bit(text).remove(QLatin1Char('\r')));
+    take(buffer, static_cast<int>(got));
+}
+
+void StdinLines::take(const char *bytes, int size)
+{
+    const char *const end = bytes + size;
+    while (bytes < end) {
+        const auto *newline = static_cast<const char *>(std::memchr(bytes, '\n', end - bytes));
+        const char *const stop = newline ? newline : end;
+        const int length = static_cast<int>(stop - bytes);
+        if (!dropping && partial.size() + length > MAX_LINE_BYTES) {
+            dropping = true;
+            partial.clear();
+            emit refused(
+                QStringLiteral("command line longer than %1 bytes ignored").arg(MAX_LINE_BYTES));
+        }
+        if (!dropping)
+            partial.append(bytes, length);
+        if (!newline)
+            return;
+        if (!dropping)
+            emit line(QString::fromLocal8Bit(partial).remove(QLatin1Char('\r')));
+        partial.clear();
+        dropping = false;
+        bytes = newline + 1;
     }
 }

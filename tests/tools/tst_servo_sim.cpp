@@ -6,14 +6,20 @@
 #include "link/console.h"
 #include "link/serial_thread.h"
 #include "support/worker_signals.h"
+#include "tools/stdin_lines.h"
 
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,6 +33,93 @@ QList<QByteArray> frames_of(const QSignalSpy &spy)
         frames << call.at(0).toByteArray();
     return frames;
 }
+
+/// The first line that comes out of \a fd, without its line end; empty when
+/// none comes in time.
+QByteArray first_line_of(int fd)
+{
+    QByteArray text;
+    QDeadlineTimer deadline(WAIT_MS);
+    while (!text.contains('\n') && !deadline.hasExpired()) {
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, 100) <= 0)
+            continue;
+        char buffer[256];
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0)
+            break;
+        if (got > 0)
+            text.append(buffer, static_cast<int>(got));
+    }
+    return text.left(text.indexOf('\n'));
+}
+
+/// The line at a path opened for as long as this lives, as any program
+/// might hold it.
+struct HeldLine
+{
+    explicit HeldLine(const QString &path)
+        : fd(
+            ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC))
+    { }
+    ~HeldLine()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    HeldLine(const HeldLine &) = delete;
+    HeldLine &operator=(const HeldLine &) = delete;
+
+    /// Whether the other end has hung up.
+    bool hung_up() const
+    {
+        pollfd line{fd, POLLIN, 0};
+        return ::poll(&line, 1, 0) == 1 && (line.revents & POLLHUP);
+    }
+
+    const int fd;
+};
+
+/// \a command padded with spaces to \a size bytes: still that command.
+QByteArray padded(const QByteArray &command, int size)
+{
+    return command + QByteArray(size - command.size(), ' ');
+}
+
+/// How many lines of \a output start with \a text or, with \a anywhere,
+/// contain it.
+int count_lines(const QByteArray &output, const QString &text, bool anywhere = false)
+{
+    int found = 0;
+    for (const QString &line : QString::fromLocal8Bit(output).split(QLatin1Char('\n')))
+        found += anywhere ? line.contains(text) : line.startsWith(text);
+    return found;
+}
+
+/// The resident memory of process \a pid in kB, or -1 when it cannot be read.
+qint64 resident_kb(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpression rss(
+        QStringLiteral(R"(^VmRSS:\s+(\d+) kB$)"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = rss.match(QString::fromLatin1(status.readAll()));
+    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+}
+
+/// Writes everything \a sim has been given to its standard input.
+bool written(QProcess &sim)
+{
+    QDeadlineTimer deadline(WAIT_MS);
+    while (sim.bytesToWrite() > 0 && !deadline.hasExpired())
+        sim.waitForBytesWritten(100);
+    return sim.bytesToWrite() == 0;
+}
+
+const QString STATUS_LINE = QStringLiteral("slot 3 app 600: ");
+const QString REFUSAL
+    = QStringLiteral("command line longer than %1 bytes ignored").arg(StdinLines::MAX_LINE_BYTES);
 
 } // namespace
 
@@ -42,11 +135,16 @@ private slots:
     void is_a_peer_that_falls_silent_and_comes_back();
     void ends_cleanly_and_closes_the_line_data();
     void ends_cleanly_and_closes_the_line();
+    void goes_on_serving_when_its_output_is_closed_data();
+    void goes_on_serving_when_its_output_is_closed();
     void verbose_log_shows_every_frame_decoded();
     void without_echo_the_tool_sees_no_answer();
     void help_describes_options_commands_and_signals();
     void refuses_bad_arguments_data();
     void refuses_bad_arguments();
+    void overlong_command_lines_are_refused_once_data();
+    void overlong_command_lines_are_refused_once();
+    void input_without_line_end_is_not_kept();
 
 private:
     /// Starts servo-sim and returns the path on its first line.
@@ -148,6 +246,10 @@ void tst_servo_sim::ends_cleanly_and_closes_the_line()
     QProcess sim;
     const QString path = start_sim(sim, {"--servos", "2"});
     QVERIFY2(QFileInfo(path).exists(), qPrintable(path));
+    // A second holder of the line, apart from the link code, opened before
+    // the worker takes the line for itself.
+    const HeldLine holder(path);
+    QVERIFY2(holder.fd >= 0, qPrintable(path));
     SerialThread worker(nullptr, path);
     WorkerSignals heard(&worker);
     QSignalSpy packets(&heard, &WorkerSignals::rx_packet);
@@ -155,6 +257,7 @@ void tst_servo_sim::ends_cleanly_and_closes_the_line()
     QVERIFY(lost.isValid());
     worker.start();
     QTRY_VERIFY_WITH_TIMEOUT(packets.size() >= 2, WAIT_MS);
+    QVERIFY(!holder.hung_up());
 
     if (signal_number)
         ::kill(static_cast<pid_t>(sim.processId()), signal_number);
@@ -167,7 +270,61 @@ void tst_servo_sim::ends_cleanly_and_closes_the_line()
     // The program on the other end sees its adapter go.
     QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, WAIT_MS);
     worker.stop();
-    QVERIFY(!QFileInfo::exists(path));
+    // So does any other holder. (Whether the path is still there says
+    // nothing: the next pseudo-terminal opened anywhere may take it.)
+    QTRY_VERIFY_WITH_TIMEOUT(holder.hung_up(), WAIT_MS);
+}
+
+void tst_servo_sim::goes_on_serving_when_its_output_is_closed_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("command replies") << QStringList{"--servo", "3:600"};
+    QTest::newRow("verbose frame log") << QStringList{"--servo", "3:600", "--verbose"};
+}
+
+void tst_servo_sim::goes_on_serving_when_its_output_is_closed()
+{
+    QFETCH(QStringList, arguments);
+
+    // Standard output goes into a pipe whose reading end the test holds and
+    // closes after the first line, as `servo-sim | head -1` would. Not
+    // inherited by servo-sim, or the pipe would never lose its reader.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("stdout"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const int reader
+        = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(reader >= 0);
+    QProcess sim;
+    sim.setStandardOutputFile(fifo);
+    sim.start(QStringLiteral(SERVO_SIM_PROGRAM), arguments);
+    const bool started = sim.waitForStarted(WAIT_MS);
+    const QString path = QString::fromLocal8Bit(first_line_of(reader));
+    ::close(reader);
+    QVERIFY(started);
+    QVERIFY2(QFileInfo(path).exists(), qPrintable(path));
+
+    SerialThread worker(nullptr, path);
+    WorkerSignals heard(&worker);
+    QSignalSpy packets(&heard, &WorkerSignals::rx_packet);
+    QSignalSpy timeouts(&heard, &WorkerSignals::rx_timeout);
+    worker.start();
+    QTRY_VERIFY_WITH_TIMEOUT(packets.size() >= 1, WAIT_MS);
+
+    // Each command's reply now goes nowhere; the commands still take effect.
+    sim.write("silent 3\n");
+    QTRY_VERIFY_WITH_TIMEOUT(timeouts.size() >= 1, WAIT_MS);
+    const int before = packets.size();
+    sim.write("resume 3\n");
+    QTRY_VERIFY_WITH_TIMEOUT(packets.size() > before, WAIT_MS);
+    worker.stop();
+    QCOMPARE(sim.state(), QProcess::Running);
+
+    sim.terminate();
+    QVERIFY(sim.waitForFinished(WAIT_MS));
+    QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(sim.exitCode(), 0);
 }
 
 void tst_servo_sim::verbose_log_shows_every_frame_decoded()
@@ -255,6 +412,77 @@ void tst_servo_sim::refuses_bad_arguments()
     QCOMPARE(sim.exitCode(), 1);
     QVERIFY(sim.readAllStandardOutput().isEmpty());
     QVERIFY(!sim.readAllStandardError().isEmpty());
+}
+
+void tst_servo_sim::overlong_command_lines_are_refused_once_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("statuses");
+    QTest::addColumn<int>("refusals");
+
+    const int most = StdinLines::MAX_LINE_BYTES;
+    QTest::newRow("longest line taken") << padded("status", most) + '\n' << 1 << 0;
+    QTest::newRow("one byte too long") << padded("status", most + 1) + '\n' << 0 << 1;
+    QTest::newRow("a megabyte") << padded("status", 1 << 20) + '\n' << 0 << 1;
+    QTest::newRow("each long line once")
+        << padded("status", most + 1) + '\n' + padded("status", 3 * most) + '\n'
+        << 0 << 2;
+    QTest::newRow("commands around it") << "status\n" + padded("status", 2 * most) + "\nstatus\n"
+                                        << 2 << 1;
+    QTest::newRow("unknown command") << QByteArray(2 * most, 'x') + '\n' << 0 << 1;
+    QTest::newRow("line end after a carriage return") << padded("status", most + 1)
+            + "\r\nstatus\r\n" << 1 << 1;
+}
+
+void tst_servo_sim::overlong_command_lines_are_refused_once()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(int, statuses);
+    QFETCH(int, refusals);
+
+    QProcess sim;
+    QVERIFY(!start_sim(sim, {"--servo", "3:600"}).isEmpty());
+    // The last status shows that commands go on after the long lines.
+    sim.write(input + "status\nquit\n");
+    QVERIFY(sim.waitForFinished(WAIT_MS));
+    QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(sim.exitCode(), 0);
+    const QByteArray output = sim.readAllStandardOutput();
+    QCOMPARE(count_lines(output, STATUS_LINE), statuses + 1);
+    QCOMPARE(count_lines(output, REFUSAL, true), refusals);
+    // A refused line is not echoed back.
+    QVERIFY2(output.size() < 4096, output.left(200).constData());
+}
+
+void tst_servo_sim::input_without_line_end_is_not_kept()
+{
+    QProcess sim;
+    QVERIFY(!start_sim(sim, {"--servo", "3:600"}).isEmpty());
+    sim.write("status\n");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        count_lines(sim.peek(sim.bytesAvailable()), STATUS_LINE) == 1, WAIT_MS);
+    const qint64 before = resident_kb(sim.processId());
+    QVERIFY(before > 0);
+
+    // Megabytes that never end a line; by the time they are all in the pipe
+    // servo-sim has read all but the pipe's own buffer.
+    const QByteArray megabyte(1 << 20, 'x');
+    for (int written_mb = 0; written_mb < 16; ++written_mb) {
+        sim.write(megabyte);
+        QVERIFY(written(sim));
+    }
+    const qint64 after = resident_kb(sim.processId());
+    QVERIFY2(after - before < 4096,
+        qPrintable(QStringLiteral("resident %1 kB, then %2 kB").arg(before).arg(after)));
+
+    sim.write("\nstatus\n");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        count_lines(sim.peek(sim.bytesAvailable()), STATUS_LINE) == 2, WAIT_MS);
+    QCOMPARE(count_lines(sim.readAllStandardOutput(), REFUSAL, true), 1);
+    QCOMPARE(sim.state(), QProcess::Running);
+    sim.terminate();
+    QVERIFY(sim.waitForFinished(WAIT_MS));
+    QCOMPARE(sim.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_servo_sim)

@@ -45,6 +45,8 @@ private slots:
     void commands_change_the_servos();
     void bad_commands_change_nothing_data();
     void bad_commands_change_nothing();
+    void errors_show_the_command_cut_short_data();
+    void errors_show_the_command_cut_short();
     void set_changes_live_and_saved_value();
     void power_cycle_is_off_for_a_while_then_saved_values();
     void silence_given_while_off_holds_after_power_on();
@@ -114,6 +116,45 @@ void tst_sim_controller::bad_commands_change_nothing()
         qPrintable(said_lines(said).first()));
     QCOMPARE(states(bus), QStringLiteral("on on"));
     QCOMPARE(int(bus.servo(0).saved_value(P1)), 120);
+}
+
+void tst_sim_controller::errors_show_the_command_cut_short_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("shown");
+
+    const int most = SimController::ECHO_CHARS;
+    const QString megabyte(1 << 20, QLatin1Char('y'));
+    QTest::newRow("short, whole") << "jump"
+                                  << "jump";
+    QTest::newRow("spaces around trimmed") << "  jump \t"
+                                           << "jump";
+    QTest::newRow("longest shown whole")
+        << QString(most, QLatin1Char('x')) << QString(most, QLatin1Char('x'));
+    QTest::newRow("one more cut") << QString(most + 1, QLatin1Char('x'))
+                                  << QString(most, QLatin1Char('x')) + "...";
+    QTest::newRow("a megabyte of unknown command") << megabyte << megabyte.left(most) + "...";
+    QTest::newRow("a megabyte of bad value")
+        << "set P1=" + megabyte << ("set P1=" + megabyte).left(most) + "...";
+    QTest::newRow("not inside a character")
+        << QString(most - 1, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x98\x80") + "b"
+        << QString(most - 1, QLatin1Char('a')) + "...";
+}
+
+void tst_sim_controller::errors_show_the_command_cut_short()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, shown);
+
+    VirtualBus bus;
+    bus.add_servo(3, 600);
+    SimController controller(bus);
+    QSignalSpy said(&controller, &SimController::said);
+    controller.run(command);
+    QCOMPARE(said.size(), 1);
+    const QString error = said_lines(said).first();
+    QVERIFY2(error.startsWith(shown + QStringLiteral(": ")), qPrintable(error.left(200)));
+    QVERIFY2(error.contains(QStringLiteral("type help")), qPrintable(error.left(200)));
 }
 
 void tst_sim_controller::set_changes_live_and_saved_value()
