@@ -14,28 +14,26 @@ struct ControlDescription
     const char *placeholder; ///< fields only
 };
 
-// A field sends its number when Return is pressed or the field is left; a
-// parameter change is always followed by a save.
+// A field sends its number when Return is pressed, or when it is left after an
+// edit; a change of a setting is always followed by a save and a read-back.
 const ControlDescription descriptions[] = {
     {"button_connect", "Connect to the chosen port",
         "Opens the port chosen in the list and looks for a servo on its bus; "
         "press again to reconnect",
         nullptr},
-    {"comList", "Serial port",
-        "The serial port wired to the servo's bus; the list is read when the program starts",
-        nullptr},
+    {"comList", "Serial port", "The serial port wired to the servo's bus", nullptr},
     {"button_left", "Left: move to the left end", "Moves the servo to its left end", nullptr},
     {"button_center", "Center: move to the center", "Moves the servo to its center", nullptr},
     {"button_right", "Right: move to the right end", "Moves the servo to its right end", nullptr},
     {"edit_left", "Left end offset (-32768 to 32767)",
         "Left end offset, a whole number from -32768 to 32767; "
-        "Return writes it to the servo and saves it",
-        "Left end offset"},
+        "Return writes it to the servo, saves it and reads it back",
+        "-32768 to 32767"},
     {"edit_center", "Center (not used)", "Not used", "Center (not used)"},
     {"edit_right", "Right end offset (-32768 to 32767)",
         "Right end offset, a whole number from -32768 to 32767; "
-        "Return writes it to the servo and saves it",
-        "Right end offset"},
+        "Return writes it to the servo, saves it and reads it back",
+        "-32768 to 32767"},
     {"button_120", "120 Deg: travel range 120 degrees",
         "Sets the servo's travel range to 120 degrees and saves it; "
         "the disabled range button marks the current range",
@@ -50,21 +48,27 @@ const ControlDescription descriptions[] = {
         nullptr},
     {"button_motor_dir", "Motor mounting direction (checked: reverse)",
         "Switches the motor's mounting direction between normal and reverse and saves it", nullptr},
+    {"status_line", "Status", "What the tool is doing and what just happened", nullptr},
     {"edit_p1", "P1 gain (0-255)",
-        "P1 gain, a whole number from 0 to 255; Return writes it to the servo and saves it",
-        "P1 gain"},
+        "P1 gain, a whole number from 0 to 255; Return writes it to the servo, saves it and "
+        "reads it back",
+        "0 to 255"},
     {"edit_p2", "P2 gain (0-255)",
-        "P2 gain, a whole number from 0 to 255; Return writes it to the servo and saves it",
-        "P2 gain"},
+        "P2 gain, a whole number from 0 to 255; Return writes it to the servo, saves it and "
+        "reads it back",
+        "0 to 255"},
     {"edit_d1", "D1 gain (0-255)",
-        "D1 gain, a whole number from 0 to 255; Return writes it to the servo and saves it",
-        "D1 gain"},
+        "D1 gain, a whole number from 0 to 255; Return writes it to the servo, saves it and "
+        "reads it back",
+        "0 to 255"},
     {"edit_td", "TD (0-255)",
-        "TD, a whole number from 0 to 255; Return writes it to the servo and saves it", "TD"},
+        "TD, a whole number from 0 to 255; Return writes it to the servo, saves it and reads "
+        "it back",
+        "0 to 255"},
     {"edit_gap", "Potentiometer gap (0-255)",
         "Potentiometer gap, a whole number from 0 to 255; "
-        "Return writes it to the servo and saves it",
-        "Pot gap"},
+        "Return writes it to the servo, saves it and reads it back",
+        "0 to 255"},
 };
 
 void describe(QWidget *control, const ControlDescription &description)

@@ -1,18 +1,23 @@
 #include "app/servo_window.h"
 
 #include "app/control_descriptions.h"
+#include "app/field_caption.h"
+#include "app/port_list.h"
+#include "config/parameter_items.h"
 #include "link/console.h"
 #include "link/serial_thread.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 
 namespace {
+
+constexpr int SETTLING_CLOCK_MS = 100;
 
 QPushButton *make_button(QWidget *parent, const char *name, const QString &caption)
 {
@@ -31,13 +36,18 @@ QLineEdit *make_field(QWidget *parent, const char *name)
 } // namespace
 
 servoWindow::servoWindow(QWidget *parent)
-    : servoWindow(list_serial_ports, parent)
+    : servoWindow(list_serial_ports, {}, parent)
 { }
 
-servoWindow::servoWindow(PortLister list_ports, QWidget *parent)
+servoWindow::servoWindow(PortLister list_ports, LinkMaker make_link, QWidget *parent)
     : QWidget(parent)
     , list_ports(std::move(list_ports))
+    , make_link(std::move(make_link))
 {
+    if (!this->make_link)
+        this->make_link = [](QObject *owner, const QString &port_name, TickCounters &ticks) {
+            return new SerialThread(owner, port_name, ticks);
+        };
     UI();
 }
 
@@ -50,10 +60,8 @@ servoWindow::~servoWindow()
 void servoWindow::UI()
 {
     button_connect = make_button(this, "button_connect", QStringLiteral("Connect"));
-    comList = new QComboBox(this);
+    comList = new PortList(list_ports, this);
     comList->setObjectName(QStringLiteral("comList"));
-    for (const SerialPortEntry &port : list_ports())
-        comList->addItem(port.name);
 
     button_left = make_button(this, "button_left", QStringLiteral("Left"));
     button_center = make_button(this, "button_center", QStringLiteral("Center"));
@@ -73,6 +81,16 @@ void servoWindow::UI()
     edit_td = make_field(this, "edit_td");
     edit_gap = make_field(this, "edit_gap");
 
+    status_line = new QLabel(this);
+    status_line->setObjectName(QStringLiteral("status_line"));
+    status_line->setWordWrap(true);
+    status_line->setTextFormat(Qt::PlainText);
+    status_line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Long reasons wrap; they never widen the window.
+    status_line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    status_line->setMinimumHeight(3 * status_line->fontMetrics().lineSpacing());
+    status_line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
     glayout = new QGridLayout(this);
     glayout->addWidget(button_connect, 0, 0);
     glayout->addWidget(comList, 0, 2);
@@ -91,6 +109,15 @@ void servoWindow::UI()
     glayout->addWidget(edit_d1, 6, 0);
     glayout->addWidget(edit_td, 6, 2);
     glayout->addWidget(edit_gap, 7, 1);
+    glayout->addWidget(status_line, 8, 0, 1, 3);
+
+    put_caption(edit_left, QStringLiteral("Left end"));
+    put_caption(edit_right, QStringLiteral("Right end"));
+    put_caption(edit_p1, QStringLiteral("P1"));
+    put_caption(edit_p2, QStringLiteral("P2"));
+    put_caption(edit_d1, QStringLiteral("D1"));
+    put_caption(edit_td, QStringLiteral("TD"));
+    put_caption(edit_gap, QStringLiteral("Gap"));
 
     // Nothing may be sent to a servo's position or range before one has
     // answered; the parameter fields stay open from the start.
@@ -99,9 +126,13 @@ void servoWindow::UI()
             edit_center, edit_right, button_120, button_90, button_180, button_motor_dir})
         control->setEnabled(false);
 
+    settling_clock.setInterval(SETTLING_CLOCK_MS);
+    connect(&settling_clock, &QTimer::timeout, this, &servoWindow::show_settling);
+
     connect(button_connect, &QPushButton::clicked, this, &servoWindow::get_servoes);
     connect_controls();
     describe_controls(this);
+    show_where_things_stand();
 
     setWindowTitle(QStringLiteral("Servo Configuration"));
     const QPixmap icon(QStringLiteral("vy.png"));
@@ -120,12 +151,131 @@ void servoWindow::get_servoes()
         delete sth;
         sth = nullptr;
     }
-    sth = new SerialThread(this, comList->currentText(), tick_counter);
+    // An adapter plugged in since the list was last read is offered now.
+    comList->refresh();
+    const QString port = comList->currentText();
+    sth = make_link(this, port, tick_counter);
+    const int generation = ++link_generation;
+    // Reports that an old worker left behind before it stopped are not about
+    // the link the window holds now.
+    const auto current = [this, generation] { return generation == link_generation; };
     connect(sth, &SerialThread::rx_packet, this, &servoWindow::serial_receive);
     connect(sth, &SerialThread::rx_timeout, this, &servoWindow::servo_timeout);
-    connect(sth, &SerialThread::port_lost, this, &servoWindow::servo_timeout);
+    connect(sth, &SerialThread::port_opened, this, [this, current] {
+        if (current())
+            link_opened();
+    });
+    connect(sth, &SerialThread::polling_started, this, [this, current] {
+        if (current())
+            link_polling();
+    });
+    connect(sth, &SerialThread::open_failed, this, [this, current](const QString &reason) {
+        if (current())
+            link_open_failed(reason);
+    });
+    connect(sth, &SerialThread::port_lost, this, [this, current](const QString &reason) {
+        if (current())
+            link_lost(reason);
+    });
+    link = LinkState::Opening;
+    settling_clock.stop();
+    show_where_things_stand();
     sth->start();
+}
+
+void servoWindow::link_opened()
+{
+    link = LinkState::Settling;
     button_connect->setText(QStringLiteral("connected"));
+    settling_since.start();
+    settling_clock.start();
+    show_settling();
+}
+
+void servoWindow::link_polling()
+{
+    link = LinkState::Polling;
+    settling_clock.stop();
+    button_connect->setText(QStringLiteral("connected"));
+    show_where_things_stand();
+}
+
+void servoWindow::link_open_failed(const QString &reason)
+{
+    link = LinkState::OpenFailed;
+    settling_clock.stop();
+    button_connect->setText(QStringLiteral("Connect"));
+    // A servo attached through an earlier connection is out of reach now.
+    if (appID != 0)
+        reset_id();
+    show_status(QStringLiteral("Can't open %1: %2").arg(sth->port_name(), reason));
+}
+
+void servoWindow::link_lost(const QString &reason)
+{
+    link = LinkState::Lost;
+    settling_clock.stop();
+    button_connect->setText(QStringLiteral("Connect"));
+    reset_id();
+    show_status(QStringLiteral("Lost the port %1: %2").arg(sth->port_name(), reason));
+}
+
+void servoWindow::show_settling()
+{
+    if (link != LinkState::Settling)
+        return;
+    const qint64 left_ms = qMax<qint64>(0, SerialThread::SETTLE_MS - settling_since.elapsed());
+    show_status(QStringLiteral("%1 is open; letting the line settle (%2 s left)…")
+                    .arg(sth->port_name())
+                    .arg(double(left_ms) / 1000, 0, 'f', 1));
+}
+
+bool servoWindow::link_running() const
+{
+    return sth && sth->is_running();
+}
+
+QString servoWindow::status_text() const
+{
+    return status_line->text();
+}
+
+void servoWindow::show_status(const QString &text)
+{
+    status_line->setText(text);
+}
+
+void servoWindow::show_where_things_stand()
+{
+    const QString port = sth ? sth->port_name() : QString();
+    switch (link) {
+    case LinkState::NotConnected:
+        return show_status(comList->count() == 0
+                ? QStringLiteral("No serial port found: plug in the adapter, then press Connect.")
+                : QStringLiteral("Choose the adapter's port and press Connect."));
+    case LinkState::Opening:
+        return show_status(QStringLiteral("Opening %1…").arg(port));
+    case LinkState::Settling:
+        return show_settling();
+    case LinkState::OpenFailed:
+    case LinkState::Lost:
+        return;
+    case LinkState::Polling:
+        break;
+    }
+    if (appID == 0)
+        return show_status(QStringLiteral("Polling the bus on %1: no servo has answered yet. "
+                                          "Check the servo's power and wiring.")
+                               .arg(port));
+    const QString servo
+        = QStringLiteral("Servo ID %1 in slot %2").arg(appID).arg(attached_phy_slot);
+    if (servo_param_fsm < READ_SEQUENCE_END)
+        return show_status(QStringLiteral("%1: reading value %2 of %3 (%4)…")
+                               .arg(servo)
+                               .arg(servo_param_fsm + 1)
+                               .arg(READ_SEQUENCE_END)
+                               .arg(item_label(servo_param_prims[servo_param_fsm])));
+    show_status(QStringLiteral("%1: all %2 values read.").arg(servo).arg(READ_SEQUENCE_END));
 }
 
 void servoWindow::closeEvent(QCloseEvent *event)

@@ -1,26 +1,31 @@
 #pragma once
 
 #include "app/serial_ports.h"
+#include "link/serial_thread.h"
 #include "link/tick_counters.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 
 class QCloseEvent;
-class QComboBox;
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
-class SerialThread;
+class PortList;
 
-/// The program's one window: the port list, "Connect" and the fifteen servo
-/// controls in a grid without labels.
+/// The program's one window: the port list, "Connect", the fifteen servo
+/// controls in a grid, and under the grid a status line that says where
+/// things stand.
 ///
-/// The shell (construction, grid, connecting, closing) lives in
-/// app/servo_window.cpp; what replies do to the controls in
+/// The shell (construction, grid, connecting, the link's state, closing)
+/// lives in app/servo_window.cpp; what replies do to the controls in
 /// config/servo_attachment.cpp; what the controls send in
 /// config/control_actions.cpp.
 class servoWindow : public QWidget
@@ -28,10 +33,22 @@ class servoWindow : public QWidget
     Q_OBJECT
 
 public:
+    /// Where the link stands, as the worker has reported it.
+    enum class LinkState {
+        NotConnected, ///< "Connect" never pressed
+        Opening, ///< a worker was started; the port is being opened
+        Settling, ///< the port is open; the line settles before the polling
+        Polling, ///< the bus is polled
+        OpenFailed, ///< the port could not be opened
+        Lost, ///< the port failed while open
+    };
+
     /// Builds the grid with the machine's serial ports and shows the window.
     explicit servoWindow(QWidget *parent = nullptr);
-    /// The same, with the port list taken from \a list_ports.
-    explicit servoWindow(PortLister list_ports, QWidget *parent = nullptr);
+    /// The same, with the port list taken from \a list_ports and the link
+    /// workers made by \a make_link (real ones when it is empty).
+    explicit servoWindow(
+        PortLister list_ports, LinkMaker make_link = {}, QWidget *parent = nullptr);
     ~servoWindow() override;
 
     /// The current link worker; none until "Connect" is first pressed.
@@ -39,9 +56,17 @@ public:
 
     /// The attached servo's application ID; 0 when none is attached.
     std::uint16_t attached_app_id() const { return appID; }
+    /// The slot the attached servo answered on.
+    int attached_slot() const { return attached_phy_slot; }
 
-    /// Index in the read sequence of the item whose response is awaited; 9 when done.
+    /// Index in the read sequence of the item whose response is awaited;
+    /// READ_SEQUENCE_END when done.
     int read_position() const { return servo_param_fsm; }
+
+    LinkState link_state() const { return link; }
+
+    /// What the status line says now.
+    QString status_text() const;
 
 public slots:
     void get_servoes();
@@ -57,6 +82,14 @@ private:
     void UI();
     void connect_controls();
 
+    // The link's reports, from the current worker only.
+    void link_opened();
+    void link_polling();
+    void link_open_failed(const QString &reason);
+    void link_lost(const QString &reason);
+    void show_settling();
+    bool link_running() const;
+
     // Replies.
     void servo_response(const QByteArray &frame);
     void display_data(const QByteArray &frame);
@@ -64,6 +97,7 @@ private:
     void auto_read_servo_params();
     void reset_id();
     void disable_UI();
+    void confirm_write(std::uint8_t item, int held);
 
     // Control actions.
     void button_left_down();
@@ -91,19 +125,32 @@ private:
     std::array<FieldAction, 7> field_actions() const;
 
     void queue(const QByteArray &frame);
+    bool servo_to_write_to();
     void move_to(QPushButton *pressed, std::uint8_t position);
-    void write_range(std::uint8_t range);
-    void write_field_byte(const QLineEdit *field, std::uint8_t item);
-    void write_field_word(const QLineEdit *field, std::uint8_t item);
+    void write_setting(std::uint8_t item, int value);
+    void write_field(QLineEdit *field, std::uint8_t item);
+    void mark_refused(QLineEdit *field, bool refused);
+    void show_motor_direction(bool reverse);
+
+    /// Puts \a text in the status line.
+    void show_status(const QString &text);
+    /// Says where things stand: the link, the servo, the read sequence.
+    void show_where_things_stand();
 
     PortLister list_ports;
+    LinkMaker make_link;
     /// Outlives every worker: each new one carries on with these counts.
     TickCounters tick_counter;
     SerialThread *sth = nullptr;
+    /// Counts the workers made, so that a report of an old one is told apart.
+    int link_generation = 0;
+    LinkState link = LinkState::NotConnected;
+    QElapsedTimer settling_since;
+    QTimer settling_clock;
 
     QGridLayout *glayout = nullptr;
     QPushButton *button_connect = nullptr;
-    QComboBox *comList = nullptr;
+    PortList *comList = nullptr;
     QPushButton *button_left = nullptr;
     QPushButton *button_center = nullptr;
     QPushButton *button_right = nullptr;
@@ -119,7 +166,11 @@ private:
     QLineEdit *edit_d1 = nullptr;
     QLineEdit *edit_td = nullptr;
     QLineEdit *edit_gap = nullptr;
+    QLabel *status_line = nullptr;
 
     std::uint16_t appID = 0;
+    int attached_phy_slot = 0;
     int servo_param_fsm = 0;
+    /// Settings written and saved whose read-back has not come yet: the value written, by item.
+    QHash<std::uint8_t, int> written_values;
 };

@@ -4,6 +4,7 @@
 #include "app/servo_window.h"
 #include "config/parameter_items.h"
 #include "link/serial_thread.h"
+#include "sim/held_link.h"
 #include "sim/servo_model.h"
 
 #include <QCoreApplication>
@@ -31,12 +32,13 @@ double capped_cycle_ms()
 
 ReadSequenceBound read_sequence(int slot, std::uint16_t app_id)
 {
-    // A window whose worker cannot open its (empty) port: the worker object
-    // stays, and its cycle steps are driven here by hand.
-    servoWindow window(fixed_ports({}));
+    // A window on a held line: its worker holds no port, and its cycle steps
+    // are driven here by hand.
+    servoWindow window(fixed_ports({QStringLiteral("held-line")}), HeldLink::maker());
     window.get_servoes();
     SerialThread *worker = window.worker();
-    worker->wait();
+    while (window.link_state() != servoWindow::LinkState::Polling)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
 
     ServoModel servo(slot, app_id);
     ReadSequenceBound bound;

@@ -1,5 +1,6 @@
 // The user's side of servoWindow: what each servo control sends. A change of
-// a parameter is a write followed by a save; a move command is a write alone.
+// a setting is a write, a save and a read of the same item, so that the
+// window shows what the servo holds; a move command is a write alone.
 
 #include "app/servo_window.h"
 
@@ -11,6 +12,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 void servoWindow::connect_controls()
 {
@@ -22,11 +24,16 @@ void servoWindow::connect_controls()
     connect(button_180, &QPushButton::pressed, this, &servoWindow::button_180_down);
     connect(button_motor_dir, &QPushButton::toggled, this, &servoWindow::button_motor_dir_toggled);
 
-    // A field's edit finishes on Return or Enter and whenever the field loses
-    // the focus, changed or not. QLineEdit::editingFinished is not used: some
-    // Qt 5.15 builds leave it out when an unchanged field loses the focus.
+    // Return or Enter sends what a field holds, changed or not: an explicit
+    // "write this". Leaving the field sends only what the user edited since
+    // the window last showed or sent a value there (QLineEdit's modified
+    // flag), so that tabbing through the fields or pressing a button never
+    // writes a setting nobody changed. QLineEdit::editingFinished is not used:
+    // some Qt 5.15 builds leave it out when an unchanged field loses the focus.
     for (const FieldAction &action : field_actions()) {
         connect(action.field, &QLineEdit::returnPressed, this, action.handler);
+        connect(action.field, &QLineEdit::textEdited, this,
+            [this, field = action.field] { mark_refused(field, false); });
         action.field->installEventFilter(this);
     }
 }
@@ -52,11 +59,10 @@ bool servoWindow::eventFilter(QObject *watched, QEvent *event)
         const bool own_menu = static_cast<QFocusEvent *>(event)->reason() == Qt::PopupFocusReason
             && popup && popup->parentWidget() == watched;
         // A field that the window disables (the servo fell silent) loses the
-        // focus without the user finishing anything; sending its text then
-        // would write and save it to application ID 0, and the focus passing
-        // on through the fields being disabled would send every one of them.
+        // focus without the user finishing anything.
         for (const FieldAction &action : field_actions())
-            if (action.field == watched && action.field->isEnabled() && !own_menu)
+            if (action.field == watched && action.field->isEnabled() && action.field->isModified()
+                && !own_menu)
                 (this->*action.handler)();
     }
     return QWidget::eventFilter(watched, event);
@@ -64,9 +70,25 @@ bool servoWindow::eventFilter(QObject *watched, QEvent *event)
 
 void servoWindow::queue(const QByteArray &frame)
 {
-    // Before the first "Connect" there is nobody to send to.
-    if (sth)
+    // Without a worker that holds its port nobody will send it: it is not
+    // kept for a later connection either.
+    if (link_running())
         sth->queue_write(frame);
+}
+
+// Writes go to the attached servo and to nobody else.
+bool servoWindow::servo_to_write_to()
+{
+    if (!link_running()) {
+        show_status(QStringLiteral("Not connected: choose the port and press Connect. "
+                                   "Nothing was sent."));
+        return false;
+    }
+    if (appID == 0) {
+        show_status(QStringLiteral("No servo is attached: nothing was sent."));
+        return false;
+    }
+    return true;
 }
 
 void servoWindow::save()
@@ -74,34 +96,62 @@ void servoWindow::save()
     queue(save_request(appID));
 }
 
+void servoWindow::write_setting(std::uint8_t item, int value)
+{
+    queue(write_value(appID, item, value));
+    save();
+    queue(read_request(appID, item));
+    written_values.insert(item, value);
+    show_status(QStringLiteral("Writing %1 = %2 and saving it…")
+                    .arg(item_label(item), value_text(item, value)));
+}
+
+void servoWindow::write_field(QLineEdit *field, std::uint8_t item)
+{
+    const ValueRange range = value_range(item);
+    const FieldNumber number = read_field_number(field->text(), range);
+    if (number.verdict != FieldNumber::Verdict::Fits) {
+        mark_refused(field, true);
+        show_status(QStringLiteral("%1 takes a whole number from %2 to %3: \"%4\" was not sent.")
+                        .arg(item_title(item))
+                        .arg(range.minimum)
+                        .arg(range.maximum)
+                        .arg(field->text().trimmed().left(20)));
+        return;
+    }
+    mark_refused(field, false);
+    if (!servo_to_write_to())
+        return;
+    field->setModified(false);
+    write_setting(item, number.value);
+}
+
+// A refused number stays in the field, framed in red, until it is edited.
+void servoWindow::mark_refused(QLineEdit *field, bool refused)
+{
+    if (field->property("refused").toBool() == refused)
+        return;
+    field->setProperty("refused", refused);
+    QPalette palette = field->parentWidget()->palette();
+    if (refused) {
+        palette.setColor(QPalette::Base, QColor(0xff, 0xe0, 0xe0));
+        palette.setColor(QPalette::Text, QColor(0xa0, 0x00, 0x00));
+    }
+    field->setPalette(palette);
+}
+
 // The position buttons show the last position commanded: that one disabled.
 void servoWindow::move_to(QPushButton *pressed, std::uint8_t position)
 {
+    if (!servo_to_write_to())
+        return;
     for (QPushButton *button : {button_left, button_center, button_right})
         button->setEnabled(button != pressed);
     queue(write_request(appID, TRESK_CMD, 0, position));
-}
-
-void servoWindow::write_range(std::uint8_t range)
-{
-    queue(write_request(appID, RANGE, range));
-    save();
-}
-
-void servoWindow::write_field_byte(const QLineEdit *field, std::uint8_t item)
-{
-    if (const auto number = parse_number(field->text())) {
-        queue(write_byte(appID, item, *number));
-        save();
-    }
-}
-
-void servoWindow::write_field_word(const QLineEdit *field, std::uint8_t item)
-{
-    if (const auto number = parse_number(field->text())) {
-        queue(write_word(appID, item, *number));
-        save();
-    }
+    show_status(QStringLiteral("Moving the servo to %1.")
+                    .arg(pressed == button_left       ? QStringLiteral("its left end")
+                            : pressed == button_right ? QStringLiteral("its right end")
+                                                      : QStringLiteral("its center")));
 }
 
 void servoWindow::button_left_down()
@@ -121,56 +171,67 @@ void servoWindow::button_right_down()
 
 void servoWindow::button_120_down()
 {
-    write_range(RANGE_120);
+    if (servo_to_write_to())
+        write_setting(RANGE, RANGE_120);
 }
 
 void servoWindow::button_90_down()
 {
-    write_range(RANGE_90);
+    if (servo_to_write_to())
+        write_setting(RANGE, RANGE_90);
 }
 
 void servoWindow::button_180_down()
 {
-    write_range(RANGE_180);
+    if (servo_to_write_to())
+        write_setting(RANGE, RANGE_180);
 }
 
 void servoWindow::edit_left_text_changed()
 {
-    write_field_word(edit_left, LEFT_POINT_OFFSET);
+    write_field(edit_left, LEFT_POINT_OFFSET);
 }
 
 void servoWindow::edit_right_text_changed()
 {
-    write_field_word(edit_right, RIGHT_POINT_OFFSET);
+    write_field(edit_right, RIGHT_POINT_OFFSET);
 }
 
 void servoWindow::edit_p1_text_changed()
 {
-    write_field_byte(edit_p1, P1);
+    write_field(edit_p1, P1);
 }
 
 void servoWindow::edit_p2_text_changed()
 {
-    write_field_byte(edit_p2, P2);
+    write_field(edit_p2, P2);
 }
 
 void servoWindow::edit_d1_text_changed()
 {
-    write_field_byte(edit_d1, D1);
+    write_field(edit_d1, D1);
 }
 
 void servoWindow::edit_td_text_changed()
 {
-    write_field_byte(edit_td, TD);
+    write_field(edit_td, TD);
 }
 
 void servoWindow::edit_gap_text_changed()
 {
-    write_field_byte(edit_gap, POT_GAP);
+    write_field(edit_gap, POT_GAP);
 }
 
+// Runs for the user's clicks only: what the servo reports is shown with the
+// toggle's notifications blocked.
 void servoWindow::button_motor_dir_toggled(bool checked)
 {
-    queue(write_request(appID, MOTOR_POLARITY, checked ? 1 : 0));
-    save();
+    if (!servo_to_write_to()) {
+        show_motor_direction(!checked);
+        return;
+    }
+    // The caption always says what the toggle's state means; the read-back
+    // then shows what the servo holds.
+    show_motor_direction(checked);
+    write_setting(MOTOR_POLARITY, checked ? 1 : 0);
 }

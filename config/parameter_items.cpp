@@ -98,3 +98,93 @@ int value_signed_word(const QByteArray &frame)
     const auto high = BusFrame::byte_at(frame, BusFrame::OFFSET_VALUE + 1);
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | high << 8));
 }
+
+QString item_label(std::uint8_t item)
+{
+    switch (item) {
+    case RANGE:
+        return QStringLiteral("range");
+    case P1:
+        return QStringLiteral("P1");
+    case P2:
+        return QStringLiteral("P2");
+    case D1:
+        return QStringLiteral("D1");
+    case TD:
+        return QStringLiteral("TD");
+    case MOTOR_POLARITY:
+        return QStringLiteral("motor direction");
+    case POT_GAP:
+        return QStringLiteral("gap");
+    case LEFT_POINT_OFFSET:
+        return QStringLiteral("left end offset");
+    case RIGHT_POINT_OFFSET:
+        return QStringLiteral("right end offset");
+    default:
+        return QString::fromLatin1(item_name(item));
+    }
+}
+
+QString item_title(std::uint8_t item)
+{
+    const QString label = item_label(item);
+    return label.left(1).toUpper() + label.mid(1);
+}
+
+ValueRange value_range(std::uint8_t item)
+{
+    switch (item) {
+    case RANGE:
+        return {RANGE_120, RANGE_180};
+    case MOTOR_POLARITY:
+        return {0, 1};
+    case LEFT_POINT_OFFSET:
+    case RIGHT_POINT_OFFSET:
+        return {-32768, 32767};
+    default:
+        return {0, 255};
+    }
+}
+
+QString value_text(std::uint8_t item, int value)
+{
+    switch (item) {
+    case RANGE:
+        switch (value) {
+        case RANGE_90:
+            return QStringLiteral("90 Deg");
+        case RANGE_120:
+            return QStringLiteral("120 Deg");
+        case RANGE_180:
+            return QStringLiteral("180 Deg");
+        default:
+            return QStringLiteral("unknown (%1)").arg(value);
+        }
+    case MOTOR_POLARITY:
+        return value != 0 ? QStringLiteral("reverse") : QStringLiteral("normal");
+    default:
+        return QString::number(value);
+    }
+}
+
+int response_value(const QByteArray &frame)
+{
+    switch (frame_item(frame)) {
+    case RANGE:
+    case MOTOR_POLARITY:
+        return value_signed_byte(frame);
+    case LEFT_POINT_OFFSET:
+    case RIGHT_POINT_OFFSET:
+        return value_signed_word(frame);
+    default:
+        return value_unsigned_byte(frame);
+    }
+}
+
+QByteArray write_value(std::uint16_t app_id, std::uint8_t item, int value)
+{
+    const auto bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(value));
+    if (item == LEFT_POINT_OFFSET || item == RIGHT_POINT_OFFSET)
+        return write_word(app_id, item, bits);
+    return write_byte(app_id, item, bits);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -57,6 +58,28 @@ constexpr std::uint8_t TRESK_RIGHT = 0x40;
 /// undefined code.
 const char *item_name(std::uint8_t item);
 
+/// What a person calls a setting the window shows: "P1", "gap", "left end
+/// offset", "range", "motor direction"; the code's name for any other item.
+QString item_label(std::uint8_t item);
+
+/// item_label() as it begins a sentence: "P1", "Gap", "Left end offset".
+QString item_title(std::uint8_t item);
+
+/// The values a setting can hold, as the window writes and shows them.
+struct ValueRange
+{
+    int minimum;
+    int maximum;
+};
+
+/// One-byte gains and the gap hold 0 to 255, the end offsets -32768 to
+/// 32767, the range 0 to 2, the motor direction 0 or 1.
+ValueRange value_range(std::uint8_t item);
+
+/// A setting's value as the window shows it: "150", "-200", "180 Deg",
+/// "reverse".
+QString value_text(std::uint8_t item, int value);
+
 // Requests leave bytes 1 and 9 at 0: the link worker fills in the physical ID
 // byte and the checksum when it sends them.
 
@@ -87,3 +110,11 @@ int value_signed_byte(const QByteArray &frame);
 
 /// Bytes 6 (low) and 7 (high) of a response in two's complement.
 int value_signed_word(const QByteArray &frame);
+
+/// The value of a response read as its item packs it: signed byte for the
+/// range and the motor direction, unsigned byte for the gains and the gap,
+/// signed 16-bit for the end offsets.
+int response_value(const QByteArray &frame);
+
+/// The write of \a value to setting \a item, packed as the item packs it.
+QByteArray write_value(std::uint16_t app_id, std::uint8_t item, int value);

@@ -11,6 +11,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 void servoWindow::serial_receive(const QByteArray &frame)
 {
@@ -19,7 +20,14 @@ void servoWindow::serial_receive(const QByteArray &frame)
 
 void servoWindow::servo_timeout()
 {
+    const bool was_attached = appID != 0;
+    const std::uint16_t silent = appID;
     reset_id();
+    if (was_attached)
+        show_status(QStringLiteral("The servo with ID %1 in slot %2 stopped answering: its "
+                                   "controls are off until it answers again.")
+                        .arg(silent)
+                        .arg(attached_phy_slot));
 }
 
 void servoWindow::servo_response(const QByteArray &frame)
@@ -30,9 +38,12 @@ void servoWindow::servo_response(const QByteArray &frame)
     display_data(frame);
     if (appID != frame_app_id) {
         appID = frame_app_id;
+        attached_phy_slot = BusFrame::phyid_index(BusFrame::byte_at(frame, BusFrame::OFFSET_PHYID));
         servo_param_fsm = 0;
+        written_values.clear();
         myprint(QStringLiteral("attach %1").arg(appID));
         auto_read_servo_params();
+        show_where_things_stand();
     }
 }
 
@@ -41,14 +52,22 @@ void servoWindow::display_data(const QByteArray &frame)
     switch (BusFrame::byte_at(frame, BusFrame::OFFSET_PRIM)) {
     case BusFrame::PRIM_DATA:
         break;
-    case BusFrame::PRIM_RESPONSE:
+    case BusFrame::PRIM_RESPONSE: {
         update_ui(frame);
-        if (servo_param_fsm < READ_SEQUENCE_END
-            && servo_param_prims[servo_param_fsm] == frame_item(frame)) {
+        const std::uint8_t item = frame_item(frame);
+        const bool from_attached = BusFrame::app_id(frame) == appID && appID != 0;
+        const bool read_back = from_attached && written_values.contains(item);
+        if (read_back)
+            confirm_write(item, response_value(frame));
+        if (servo_param_fsm < READ_SEQUENCE_END && servo_param_prims[servo_param_fsm] == item) {
             ++servo_param_fsm;
             auto_read_servo_params();
+            // What a write left in the servo says more than the sequence's progress.
+            if (from_attached && !read_back)
+                show_where_things_stand();
         }
         break;
+    }
     default:
         console_line(QStringLiteral("not find"));
         break;
@@ -64,16 +83,27 @@ void servoWindow::auto_read_servo_params()
     queue(request);
 }
 
+// The read-back of a setting just written and saved: the status line says
+// whether the servo holds what was written.
+void servoWindow::confirm_write(std::uint8_t item, int held)
+{
+    const int written = written_values.take(item);
+    if (held == written)
+        show_status(QStringLiteral("%1 = %2 saved and read back.")
+                        .arg(item_title(item), value_text(item, held)));
+    else
+        show_status(QStringLiteral("%1: %2 was written, but the servo holds %3.")
+                        .arg(item_title(item), value_text(item, written), value_text(item, held)));
+}
+
 void servoWindow::update_ui(const QByteArray &frame)
 {
     myprint("R:", frame);
-    const auto show_unsigned = [&frame](QLineEdit *field) {
+    // Text put into a field here is the servo's, not an edit.
+    const auto show = [this](QLineEdit *field, int value) {
         field->setEnabled(true);
-        field->setText(QString::number(value_unsigned_byte(frame)));
-    };
-    const auto show_signed_word = [&frame](QLineEdit *field) {
-        field->setEnabled(true);
-        field->setText(QString::number(value_signed_word(frame)));
+        field->setText(QString::number(value));
+        mark_refused(field, false);
     };
 
     switch (frame_item(frame)) {
@@ -105,35 +135,29 @@ void servoWindow::update_ui(const QByteArray &frame)
         }
         break;
     case P1:
-        show_unsigned(edit_p1);
+        show(edit_p1, value_unsigned_byte(frame));
         break;
     case P2:
-        show_unsigned(edit_p2);
+        show(edit_p2, value_unsigned_byte(frame));
         break;
     case D1:
-        show_unsigned(edit_d1);
+        show(edit_d1, value_unsigned_byte(frame));
         break;
     case TD:
-        show_unsigned(edit_td);
+        show(edit_td, value_unsigned_byte(frame));
         break;
     case POT_GAP:
-        show_unsigned(edit_gap);
+        show(edit_gap, value_unsigned_byte(frame));
         break;
-    case MOTOR_POLARITY: {
-        // A change of the checked state runs the toggle's handler, which
-        // writes the new state back and saves it.
-        const bool reverse = value_signed_byte(frame) != 0;
-        button_motor_dir->setChecked(reverse);
-        button_motor_dir->setText(reverse ? QStringLiteral("Motor Install Reverse")
-                                          : QStringLiteral("Motor Install Normal"));
+    case MOTOR_POLARITY:
+        show_motor_direction(value_signed_byte(frame) != 0);
         button_motor_dir->setEnabled(true);
         break;
-    }
     case LEFT_POINT_OFFSET:
-        show_signed_word(edit_left);
+        show(edit_left, value_signed_word(frame));
         break;
     case RIGHT_POINT_OFFSET:
-        show_signed_word(edit_right);
+        show(edit_right, value_signed_word(frame));
         break;
     default:
         break;
@@ -146,10 +170,21 @@ void servoWindow::update_ui(const QByteArray &frame)
     }
 }
 
+// What the servo reports is shown, never written back: the toggle's own
+// handler, which writes, runs only for the user's clicks.
+void servoWindow::show_motor_direction(bool reverse)
+{
+    const QSignalBlocker showing_only(button_motor_dir);
+    button_motor_dir->setChecked(reverse);
+    button_motor_dir->setText(
+        reverse ? QStringLiteral("Motor Install Reverse") : QStringLiteral("Motor Install Normal"));
+}
+
 void servoWindow::reset_id()
 {
     myprint(QStringLiteral("detach %1").arg(appID));
     appID = 0;
+    written_values.clear();
     disable_UI();
 }
 

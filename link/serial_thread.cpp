@@ -101,14 +101,16 @@ void SerialThread::run()
         const QSerialPort::SerialPortError error = ser->error();
         const QString system_text = ser->errorString();
         close_port();
-        // Stopped while settling is not a failure to open.
-        if (running) {
+        // Stopped before the open was tried is not a failure to open.
+        if (running.exchange(false)) {
+            const QString reason = explain_open_failure(portname, error, system_text);
             console_line(QStringLiteral("Can't open port"));
-            console_line(explain_open_failure(portname, error, system_text));
+            console_line(reason);
+            emit open_failed(reason);
         }
-        running = false;
         return;
     }
+    emit port_opened();
     // Stopped while the line settled: nothing failed.
     if (!settle()) {
         close_port();
@@ -122,6 +124,7 @@ void SerialThread::run()
         return;
     }
     active_mask.reset();
+    emit polling_started();
 
     const int tick_ms = qRound(TICK_INTERVAL * 1000);
     while (running) {

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 
 class QDeadlineTimer;
@@ -87,8 +88,15 @@ signals:
     void rx_packet(QByteArray frame);
     /// A slot has stopped answering.
     void rx_timeout();
+    /// The port is open; the line settles before the polling starts.
+    void port_opened();
+    /// The line has settled: the cycle starts.
+    void polling_started();
+    /// The port could not be opened; \a reason says why in plain words. The
+    /// worker finishes.
+    void open_failed(QString reason);
     /// The open port failed (adapter unplugged, I/O error); the worker has
-    /// closed it and finishes.
+    /// closed it and finishes. \a reason says what happened and what to do.
     void port_lost(QString reason);
 
 protected:
@@ -121,3 +129,8 @@ private:
     TickCounters own_ticks;
     TickCounters &tick_counter;
 };
+
+/// Makes a link worker for \a port_name, owned by \a owner, counting its polls
+/// in \a ticks.
+using LinkMaker
+    = std::function<SerialThread *(QObject *owner, const QString &port_name, TickCounters &ticks)>;

@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -109,7 +110,7 @@ private slots:
     void every_control_is_named_data();
     void every_control_is_named();
     void accessible_tree_names_every_control();
-    void placeholders_show_only_while_empty();
+    void names_stay_visible_when_fields_hold_values();
     void tab_order_follows_the_grid();
     void connect_by_keyboard();
     void keyboard_reaches_every_action_data();
@@ -190,24 +191,32 @@ void tst_control_descriptions::accessible_tree_names_every_control()
         names.insert(name);
         found << object->objectName();
     }
-    QCOMPARE(found, grid_order);
+    QCOMPARE(found, grid_order + QStringList{"status_line"});
 }
 
-void tst_control_descriptions::placeholders_show_only_while_empty()
+void tst_control_descriptions::names_stay_visible_when_fields_hold_values()
 {
     WindowRig rig(DEAD_PORTS);
     servoWindow &window = rig.window();
-    for (const QString &name : field_names) {
-        const auto *field = qobject_cast<QLineEdit *>(control(window, name));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<std::pair<QString, QString>> captions{{"edit_left", "Left end"},
+        {"edit_right", "Right end"}, {"edit_p1", "P1"}, {"edit_p2", "P2"}, {"edit_d1", "D1"},
+        {"edit_td", "TD"}, {"edit_gap", "Gap"}};
+    attach_servo(window);
+    for (const auto &[name, caption] : captions) {
+        auto *field = qobject_cast<QLineEdit *>(control(window, name));
         QVERIFY(field);
+        QVERIFY2(!field->text().isEmpty(), qPrintable(name));
+        // The caption sits inside the field's frame, left of the text, and
+        // stays while the field holds a value.
+        const auto *label = field->findChild<QLabel *>();
+        QVERIFY2(label && label->text() == caption, qPrintable(name));
+        QVERIFY2(label->isVisible(), qPrintable(name));
+        QVERIFY2(field->rect().contains(label->geometry()), qPrintable(name));
+        QVERIFY2(field->textMargins().left() >= label->geometry().right(), qPrintable(name));
+        // The placeholder says what the field takes; it shows only while empty.
         QVERIFY2(!field->placeholderText().isEmpty(), qPrintable(name));
-        QVERIFY2(field->text().isEmpty(), qPrintable(name));
     }
-    // A value read from the servo replaces the placeholder on screen.
-    window.serial_receive(BusFrame::make(BusFrame::PRIM_RESPONSE, APP_ID, P1, 200));
-    auto *p1 = qobject_cast<QLineEdit *>(control(window, "edit_p1"));
-    QCOMPARE(p1->text(), QStringLiteral("200"));
-    QCOMPARE(p1->placeholderText(), QStringLiteral("P1 gain"));
 }
 
 void tst_control_descriptions::tab_order_follows_the_grid()
@@ -257,8 +266,11 @@ void tst_control_descriptions::connect_by_keyboard()
     QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(window.worker());
     QCOMPARE(window.worker()->port_name(), QStringLiteral("/dev/no-such-port-2"));
+    QTRY_COMPARE(window.link_state(), servoWindow::LinkState::OpenFailed);
     QCOMPARE(qobject_cast<QPushButton *>(control(window, "button_connect"))->text(),
-        QStringLiteral("connected"));
+        QStringLiteral("Connect"));
+    QVERIFY2(window.status_text().startsWith("Can't open /dev/no-such-port-2: No such port"),
+        qPrintable(window.status_text()));
 }
 
 void tst_control_descriptions::keyboard_reaches_every_action_data()
@@ -278,29 +290,45 @@ void tst_control_descriptions::keyboard_reaches_every_action_data()
     QTest::newRow("Right") << "button_right" << QString() << true
                            << frames({"08 00 31 02 01 32 00 40 00 00"});
     QTest::newRow("120 Deg") << "button_120" << QString() << true
-                             << frames({"08 00 31 02 01 04 00 00 00 00", save});
+                             << frames({"08 00 31 02 01 04 00 00 00 00", save,
+                                    "08 00 30 02 01 04 00 00 00 00"});
     QTest::newRow("90 Deg") << "button_90" << QString() << true
-                            << frames({"08 00 31 02 01 04 01 00 00 00", save});
+                            << frames({"08 00 31 02 01 04 01 00 00 00", save,
+                                   "08 00 30 02 01 04 00 00 00 00"});
     QTest::newRow("180 Deg") << "button_180" << QString() << true
-                             << frames({"08 00 31 02 01 04 02 00 00 00", save});
-    QTest::newRow("motor direction") << "button_motor_dir" << QString() << false
-                                     << frames({"08 00 31 02 01 20 01 00 00 00", save});
+                             << frames({"08 00 31 02 01 04 02 00 00 00", save,
+                                    "08 00 30 02 01 04 00 00 00 00"});
+    QTest::newRow("motor direction")
+        << "button_motor_dir" << QString() << false
+        << frames({"08 00 31 02 01 20 01 00 00 00", save, "08 00 30 02 01 20 00 00 00 00"});
     QTest::newRow("left end offset")
         << "edit_left"
-        << "-20" << false << frames({"08 00 31 02 01 22 EC FF 00 00", save});
+        << "-20" << false
+        << frames({"08 00 31 02 01 22 EC FF 00 00", save, "08 00 30 02 01 22 00 00 00 00"});
     QTest::newRow("right end offset")
         << "edit_right"
-        << "300" << false << frames({"08 00 31 02 01 23 2C 01 00 00", save});
+        << "300" << false
+        << frames({"08 00 31 02 01 23 2C 01 00 00", save, "08 00 30 02 01 23 00 00 00 00"});
     QTest::newRow("P1") << "edit_p1"
-                        << "150" << false << frames({"08 00 31 02 01 11 96 00 00 00", save});
+                        << "150" << false
+                        << frames({"08 00 31 02 01 11 96 00 00 00", save,
+                               "08 00 30 02 01 11 00 00 00 00"});
     QTest::newRow("P2") << "edit_p2"
-                        << "7" << false << frames({"08 00 31 02 01 12 07 00 00 00", save});
+                        << "7" << false
+                        << frames({"08 00 31 02 01 12 07 00 00 00", save,
+                               "08 00 30 02 01 12 00 00 00 00"});
     QTest::newRow("D1") << "edit_d1"
-                        << "8" << false << frames({"08 00 31 02 01 13 08 00 00 00", save});
+                        << "8" << false
+                        << frames({"08 00 31 02 01 13 08 00 00 00", save,
+                               "08 00 30 02 01 13 00 00 00 00"});
     QTest::newRow("TD") << "edit_td"
-                        << "9" << false << frames({"08 00 31 02 01 15 09 00 00 00", save});
+                        << "9" << false
+                        << frames({"08 00 31 02 01 15 09 00 00 00", save,
+                               "08 00 30 02 01 15 00 00 00 00"});
     QTest::newRow("gap") << "edit_gap"
-                         << "3" << false << frames({"08 00 31 02 01 21 03 00 00 00", save});
+                         << "3" << false
+                         << frames({"08 00 31 02 01 21 03 00 00 00", save,
+                                "08 00 30 02 01 21 00 00 00 00"});
 }
 
 void tst_control_descriptions::keyboard_reaches_every_action()
@@ -310,13 +338,14 @@ void tst_control_descriptions::keyboard_reaches_every_action()
     QFETCH(bool, acts_on_press);
     QFETCH(QList<QByteArray>, frames);
 
-    WindowRig rig(DEAD_PORTS);
+    WindowRig rig;
     servoWindow &window = rig.window();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(focused_name(), QStringLiteral("button_connect"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(window.worker());
+    QTRY_COMPARE(window.link_state(), servoWindow::LinkState::Polling);
     attach_servo(window);
 
     QVERIFY(tab_to(name));

@@ -39,6 +39,7 @@ private slots:
     void icon_from_working_directory();
 
     void connect_starts_a_worker_on_the_chosen_port();
+    void port_list_follows_the_machine();
     void connect_again_replaces_the_worker_on_the_same_line();
     void close_stops_the_worker();
     void close_without_connecting();
@@ -127,7 +128,12 @@ void tst_servo_window::window_basics()
     QVERIFY(window.isVisible());
 
     auto *grid = qobject_cast<QGridLayout *>(window.layout());
-    QCOMPARE(grid->count(), 17);
+    QCOMPARE(grid->count(), 18);
+    // The status line runs under the grid, across its three columns.
+    int row = -1, column = -1, row_span = 0, column_span = 0;
+    grid->getItemPosition(
+        grid->indexOf(rig->widget("status_line")), &row, &column, &row_span, &column_span);
+    QCOMPARE(QList<int>({row, column, row_span, column_span}), QList<int>({8, 0, 1, 3}));
     for (const auto &cell :
         QList<QPair<int, int>>{{0, 1}, {4, 0}, {4, 2}, {5, 1}, {6, 1}, {7, 0}, {7, 2}})
         QVERIFY2(!grid->itemAtPosition(cell.first, cell.second),
@@ -173,17 +179,57 @@ void tst_servo_window::connect_starts_a_worker_on_the_chosen_port()
     window.findChild<QComboBox *>("comList")->setCurrentIndex(1);
     press_connect();
 
-    QCOMPARE(rig->button("button_connect")->text(), QStringLiteral("connected"));
     QVERIFY(window.worker());
     QCOMPARE(window.worker()->port_name(), QStringLiteral("/dev/no-such-port-b"));
-    QTRY_VERIFY_WITH_TIMEOUT(window.worker()->isFinished(), LINE_TIMEOUT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        window.link_state(), servoWindow::LinkState::OpenFailed, LINE_TIMEOUT_MS);
+    QVERIFY(window.worker()->isFinished());
     QCOMPARE(console().mid(0, 3),
         QStringList(
             {"get servoes", "Opening /dev/no-such-port-b at 460800 baud", "Can't open port"}));
     QVERIFY(console().value(3).startsWith("No such port"));
-    // The caption never goes back, and the servo controls keep their states.
-    QCOMPARE(rig->button("button_connect")->text(), QStringLiteral("connected"));
+    // No worker holds a port: the caption says so, the status line says why,
+    // and the servo controls keep their states.
+    QCOMPARE(rig->button("button_connect")->text(), QStringLiteral("Connect"));
+    QCOMPARE(window.status_text(), "Can't open /dev/no-such-port-b: " + console().value(3));
     QVERIFY(control("edit_p1")->isEnabled());
+}
+
+void tst_servo_window::port_list_follows_the_machine()
+{
+    auto machine = std::make_shared<QList<SerialPortEntry>>(
+        QList<SerialPortEntry>{{"ttyS90", "", ""}, {"ttyS91", "", ""}});
+    rig = std::make_unique<WindowRig>(PortLister([machine] { return *machine; }));
+    auto *ports = rig->window().findChild<QComboBox *>("comList");
+    const auto listed = [ports] {
+        QStringList names;
+        for (int i = 0; i < ports->count(); ++i)
+            names << ports->itemText(i);
+        return names;
+    };
+    QCOMPARE(listed(), QStringList({"ttyS90", "ttyS91"}));
+    ports->setCurrentIndex(1);
+
+    // An adapter is plugged in: opening the list shows it, in the machine's
+    // order, with what it is; the chosen entry stays chosen.
+    machine->insert(1, {"ttyUSB90", "CP2102 USB to UART", "Silicon Labs"});
+    ports->showPopup();
+    ports->hidePopup();
+    QCOMPARE(listed(), QStringList({"ttyS90", "ttyUSB90", "ttyS91"}));
+    QCOMPARE(ports->currentText(), QStringLiteral("ttyS91"));
+    QCOMPARE(ports->itemData(1, Qt::ToolTipRole).toString(),
+        QStringLiteral("ttyUSB90 — CP2102 USB to UART (Silicon Labs)"));
+    QCOMPARE(ports->itemData(0, Qt::ToolTipRole).toString(), QStringLiteral("ttyS90"));
+
+    // The chosen port goes away; "Connect" reads the list again and takes
+    // the first entry. (Names no machine here has: nothing real is opened.)
+    machine->removeLast();
+    machine->append({"ttyACM90", "", "Arduino"});
+    press_connect();
+    QCOMPARE(listed(), QStringList({"ttyS90", "ttyUSB90", "ttyACM90"}));
+    QCOMPARE(ports->currentText(), QStringLiteral("ttyS90"));
+    QCOMPARE(rig->window().worker()->port_name(), QStringLiteral("ttyS90"));
+    QCOMPARE(ports->itemData(2, Qt::ToolTipRole).toString(), QStringLiteral("ttyACM90 — Arduino"));
 }
 
 void tst_servo_window::connect_again_replaces_the_worker_on_the_same_line()
@@ -242,6 +288,7 @@ void tst_servo_window::lost_port_disables_the_servo_and_reconnect_works()
 
     QVERIFY(rig->connect_and_read_all());
     QVERIFY(control("button_left")->isEnabled());
+    QCOMPARE(rig->button("button_connect")->text(), QStringLiteral("connected"));
 
     bus.unplug();
     QTRY_COMPARE_WITH_TIMEOUT(window.attached_app_id(), std::uint16_t(0), LINE_TIMEOUT_MS);
@@ -249,6 +296,12 @@ void tst_servo_window::lost_port_disables_the_servo_and_reconnect_works()
         QVERIFY2(!control(name)->isEnabled(), qPrintable(name));
     QTRY_VERIFY_WITH_TIMEOUT(window.worker()->isFinished(), LINE_TIMEOUT_MS);
     QVERIFY(console().last().startsWith(QStringLiteral("Lost port %1: ").arg(port)));
+    QCOMPARE(rig->button("button_connect")->text(), QStringLiteral("Connect"));
+    QVERIFY2(window.status_text().startsWith(QStringLiteral("Lost the port %1: The adapter was "
+                                                            "unplugged")
+                                                 .arg(port)),
+        qPrintable(window.status_text()));
+    QVERIFY(window.status_text().contains("press Connect"));
 
     QVERIFY(bus.start());
     QVERIFY(link.follow(bus.port_path()));

@@ -61,7 +61,7 @@ private slots:
 void tst_servo_replies::data_frame_attaches_and_reads_range()
 {
     Fixture fx;
-    QVERIFY(fx.connect_to_dead_port());
+    QVERIFY(fx.connect_held());
     QCOMPARE(fx.window().attached_app_id(), std::uint16_t(0));
     const QMap<QString, QString> before = fx.states();
 
@@ -81,7 +81,7 @@ void tst_servo_replies::data_frame_attaches_and_reads_range()
 void tst_servo_replies::nine_responses_cause_nine_reads_one_after_another()
 {
     Fixture fx;
-    QVERIFY(fx.connect_to_dead_port());
+    QVERIFY(fx.connect_held());
     fx.receive(Fixture::data_frame(APP_ID));
 
     for (int i = 0; i < read_sequence.size(); ++i) {
@@ -139,7 +139,7 @@ void tst_servo_replies::response_for_another_item_does_not_move_sequence()
     QFETCH(QString, shown);
 
     Fixture fx;
-    QVERIFY(fx.connect_to_dead_port());
+    QVERIFY(fx.connect_held());
     fx.receive(Fixture::data_frame(APP_ID));
     for (int i = 0; i < answered; ++i)
         fx.receive(Fixture::response(APP_ID, std::uint8_t(read_sequence[i]), 0));
@@ -162,7 +162,7 @@ void tst_servo_replies::two_servos_make_the_window_switch_and_restart()
 {
     constexpr std::uint16_t OTHER = 0x0304;
     Fixture fx;
-    QVERIFY(fx.connect_to_dead_port());
+    QVERIFY(fx.connect_held());
     fx.receive(Fixture::data_frame(APP_ID));
     for (int i = 0; i < 3; ++i)
         fx.receive(Fixture::response(APP_ID, std::uint8_t(read_sequence[i]), 0));
@@ -194,7 +194,7 @@ void tst_servo_replies::first_response_of_new_servo_is_shown_before_attach()
 {
     constexpr std::uint16_t OTHER = 0x0304;
     Fixture fx;
-    QVERIFY(fx.connect_to_dead_port());
+    QVERIFY(fx.connect_held());
     fx.receive(Fixture::data_frame(APP_ID));
     fx.receive(Fixture::response(APP_ID, 4, 0));
     QCOMPARE(fx.window().read_position(), 1); // P1 awaited from 258
@@ -212,7 +212,7 @@ void tst_servo_replies::first_response_of_new_servo_is_shown_before_attach()
 void tst_servo_replies::servo_with_application_id_0_never_attaches()
 {
     Fixture fx;
-    QVERIFY(fx.connect_to_dead_port());
+    QVERIFY(fx.connect_held());
     fx.receive(Fixture::data_frame(0));
     fx.receive(Fixture::response(0, 17, 42));
     QCOMPARE(fx.window().attached_app_id(), std::uint16_t(0));
@@ -224,7 +224,7 @@ void tst_servo_replies::servo_with_application_id_0_never_attaches()
 void tst_servo_replies::rx_timeout_disables_all_controls_and_next_frame_reattaches()
 {
     Fixture fx;
-    QVERIFY(fx.connect_to_dead_port());
+    QVERIFY(fx.connect_held());
     fx.receive(Fixture::data_frame(APP_ID));
     const QList<int> values{1, 150, 60, 30, 8, 1, 3, 0x38, 200};
     for (int i = 0; i < read_sequence.size(); ++i)
@@ -285,7 +285,7 @@ void tst_servo_replies::frame_types()
     QFETCH(bool, not_find);
 
     Fixture fx;
-    QVERIFY(fx.connect_to_dead_port());
+    QVERIFY(fx.connect_held());
     fx.console().clear();
 
     // P1 = 5 from a new servo: whatever the type, the servo attaches.
@@ -306,9 +306,8 @@ void tst_servo_replies::update_ui_data()
 
     const auto r = [](int item, int x, int y = 0) { return Fixture::response(APP_ID, item, x, y); };
     const QList<QByteArray> fresh;
+    // Showing what the servo holds never writes anything back.
     const QStringList none;
-    const QStringList polarity_1{"08 00 31 02 01 20 01 00 00 00", "08 00 31 02 01 30 00 00 00 00"};
-    const QStringList polarity_0{"08 00 31 02 01 20 00 00 00 00", "08 00 31 02 01 30 00 00 00 00"};
 
     // Every row's response also enables the three position buttons; the body
     // checks that. "changes" names every other control that changes.
@@ -369,20 +368,20 @@ void tst_servo_replies::update_ui_data()
     QTest::newRow("RIGHT 00 80: -32768")
         << fresh << r(35, 0x00, 0x80) << QVariantMap{{"edit_right", "on:-32768"}} << none;
 
-    QTest::newRow("MOTOR_POLARITY 1 while unchecked: reverse, written back")
+    QTest::newRow("MOTOR_POLARITY 1 while unchecked: reverse, nothing sent")
         << fresh << r(32, 1)
-        << QVariantMap{{"button_motor_dir", "on:Motor Install Reverse:checked"}} << polarity_1;
+        << QVariantMap{{"button_motor_dir", "on:Motor Install Reverse:checked"}} << none;
     QTest::newRow("MOTOR_POLARITY FF (-1): reverse")
         << fresh << r(32, 0xFF)
-        << QVariantMap{{"button_motor_dir", "on:Motor Install Reverse:checked"}} << polarity_1;
+        << QVariantMap{{"button_motor_dir", "on:Motor Install Reverse:checked"}} << none;
     QTest::newRow("MOTOR_POLARITY 0 while unchecked: nothing sent")
         << fresh << r(32, 0) << QVariantMap{{"button_motor_dir", "on:Motor Install Normal"}}
         << none;
     QTest::newRow("MOTOR_POLARITY 1 again: nothing sent")
         << QList<QByteArray>{r(32, 1)} << r(32, 1) << QVariantMap{} << none;
-    QTest::newRow("MOTOR_POLARITY 0 after 1: normal, written back")
+    QTest::newRow("MOTOR_POLARITY 0 after 1: normal, nothing sent")
         << QList<QByteArray>{r(32, 1)} << r(32, 0)
-        << QVariantMap{{"button_motor_dir", "on:Motor Install Normal"}} << polarity_0;
+        << QVariantMap{{"button_motor_dir", "on:Motor Install Normal"}} << none;
 
     QTest::newRow("PHYID changes nothing") << fresh << r(0, 5) << QVariantMap{} << none;
     QTest::newRow("CURRENT_LIMIT changes nothing") << fresh << r(16, 5) << QVariantMap{} << none;
@@ -446,7 +445,7 @@ void tst_servo_replies::trace_is_off_by_default_and_switched_on_by_logging_rules
     const QtMessageHandler previous = qInstallMessageHandler(capture_trace);
 
     Fixture fx;
-    QVERIFY(fx.connect_to_dead_port());
+    QVERIFY(fx.connect_held());
     QVERIFY(!lcServoTrace().isDebugEnabled());
     fx.receive(Fixture::data_frame(APP_ID));
     fx.receive(Fixture::response(APP_ID, 4, 1));

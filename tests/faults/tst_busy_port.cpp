@@ -149,7 +149,11 @@ void tst_busy_port::connect_reports_and_changes_nothing_else()
                 QStringLiteral("Can't open port")}));
     QVERIFY2(lines.value(3).startsWith(reason), qPrintable(lines.value(3)));
     QCOMPARE(lines.size(), 4);
-    QCOMPARE(rig.button("button_connect")->text(), QStringLiteral("connected"));
+    // The window says it too, and does not claim a connection.
+    QTRY_COMPARE(rig.window().link_state(), servoWindow::LinkState::OpenFailed);
+    QCOMPARE(
+        rig.window().status_text(), QStringLiteral("Can't open %1: %2").arg(port, lines.value(3)));
+    QCOMPARE(rig.button("button_connect")->text(), QStringLiteral("Connect"));
     QCOMPARE(rig.enabled_servo_controls(), ENABLED_AT_START);
     QCOMPARE(rig.window().attached_app_id(), std::uint16_t(0));
     QVERIFY(bus.heard().isEmpty());

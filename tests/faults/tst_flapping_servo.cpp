@@ -61,16 +61,14 @@ private slots:
     void flapping_on_a_line();
 };
 
-// The window's own worker, whose open failed for want of a port, is driven
-// cycle by cycle: what it sends goes to the servo, and the echo with the
-// servo's answer comes back as the next cycle's input, as on the bus.
+// The window's own worker, on a held line, is driven cycle by cycle: what it
+// sends goes to the servo, and the echo with the servo's answer comes back as
+// the next cycle's input, as on the bus.
 void tst_flapping_servo::a_minute_of_flapping()
 {
     WindowRig rig;
-    rig.press_connect();
+    QVERIFY(rig.connect_held());
     SerialThread *worker = rig.worker();
-    QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished(), WAIT_MS);
-    worker->stop();
     int timeouts = 0;
     connect(worker, &SerialThread::rx_timeout, [&timeouts] { ++timeouts; });
 

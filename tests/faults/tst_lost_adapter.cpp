@@ -118,7 +118,7 @@ void tst_lost_adapter::window_survives_and_reconnects()
         break;
     case Moment::BetweenWriteAndSave:
         rig.enter("edit_p1", QStringLiteral("150"));
-        queued << write_byte(APP_ID, P1, 150) << save_request(APP_ID);
+        queued << write_byte(APP_ID, P1, 150) << save_request(APP_ID) << read_request(APP_ID, P1);
         QTRY_VERIFY_WITH_TIMEOUT(write_heard, WAIT_MS);
         unplugging = true;
         bus.unplug();
@@ -133,17 +133,23 @@ void tst_lost_adapter::window_survives_and_reconnects()
     QCOMPARE(rig.enabled_servo_controls(), 0);
     QCOMPARE(rig.console().count_starting(QStringLiteral("Lost port %1: ").arg(link.path())), 1);
     QCOMPARE(rig.console().count(QStringLiteral("Can't open port")), 0);
-    QCOMPARE(rig.button("button_connect")->text(), QStringLiteral("connected"));
+    QCOMPARE(rig.button("button_connect")->text(), QStringLiteral("Connect"));
+    QVERIFY2(rig.window().status_text().startsWith(
+                 QStringLiteral("Lost the port %1: The adapter was unplugged").arg(link.path())),
+        qPrintable(rig.window().status_text()));
     const int beats = rig.heartbeats();
     QTRY_VERIFY_WITH_TIMEOUT(rig.heartbeats() > beats + 3, WAIT_MS);
 
-    // What left before the loss left whole and in order. The save behind
-    // the write may or may not have made it; if it did, it is whole too.
+    // What left before the loss left whole and in order. The save and the
+    // read behind the write may or may not have made it; what did is whole.
     const QList<QByteArray> heard = queued_form(bus.heard());
-    if (moment == Moment::BetweenWriteAndSave && heard.size() == queued.size() - 1)
-        queued.removeLast();
+    if (moment == Moment::BetweenWriteAndSave) {
+        const int unsent = int(queued.size() - heard.size());
+        QVERIFY2(unsent >= 0 && unsent <= 2, hex(heard).constData());
+        queued = queued.mid(0, heard.size());
+    }
     QVERIFY2(heard == queued, hex(heard).constData());
-    const bool saved = heard.endsWith(save_request(APP_ID));
+    const bool saved = heard.contains(save_request(APP_ID));
     QCOMPARE(bus.servo(servo).saved_value(P1), std::uint16_t(saved ? 150 : 120));
 
     // The adapter comes back under the same name.

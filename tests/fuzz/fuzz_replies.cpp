@@ -11,7 +11,9 @@
 //   the window's own worker, addressed as the worker would, and must be a
 //   sound frame the window could have asked for;
 // - a text (as Latin-1 and as UTF-16) for parse_number() and for the fields
-//   edit_p1 and edit_left, whose writes must carry the parsed number.
+//   edit_p1 and edit_left, which must send the number, a save and a
+//   read-back when it fits the setting and a servo is attached, and nothing
+//   otherwise.
 //
 // Building a window per input would cost most of the time, so one window
 // lives for the whole run and is brought back to "no servo" before each input.
@@ -24,10 +26,12 @@
 #include "link/bus_frame.h"
 #include "link/console.h"
 #include "link/serial_thread.h"
+#include "sim/held_link.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <cstdint>
 #include <cstdio>
@@ -56,8 +60,8 @@ void quiet(QtMsgType type, const QMessageLogContext &, const QString &message)
 }
 
 // A frame the window could have queued, as the worker sends it: an idle
-// frame, a read of an item of the read sequence, or a write of the motor
-// direction (its toggle follows a response) or of a save.
+// frame or a read of an item of the read sequence; a write or a save only
+// where a field was used. Replies alone never make the window write.
 void check_sent(const QByteArray &frame, bool field_writes)
 {
     require(BusFrame::is_sound(frame), "a frame sent is damaged");
@@ -76,8 +80,7 @@ void check_sent(const QByteArray &frame, bool field_writes)
         break;
     }
     case BusFrame::PRIM_WRITE:
-        require(item == MOTOR_POLARITY || item == SAVE_FILE
-                || (field_writes && (item == P1 || item == LEFT_POINT_OFFSET)),
+        require(field_writes && (item == SAVE_FILE || item == P1 || item == LEFT_POINT_OFFSET),
             "write of an unexpected item");
         require(BusFrame::byte_at(frame, BusFrame::OFFSET_VALUE + 2) == 0, "write with byte 8 set");
         break;
@@ -104,6 +107,14 @@ void check_number(const QString &text)
     const qlonglong expected = trimmed.toLongLong(&converted, 10);
     require(converted, "Qt cannot read a number the entry accepted");
     require(*number == static_cast<std::uint64_t>(expected), "number read wrongly");
+    // A field takes exactly the numbers its setting can hold.
+    for (const std::uint8_t item : {P1, LEFT_POINT_OFFSET}) {
+        const ValueRange range = value_range(item);
+        const FieldNumber field = read_field_number(text, range);
+        const bool fits = expected >= range.minimum && expected <= range.maximum;
+        require((field.verdict == FieldNumber::Verdict::Fits) == fits, "range judged wrongly");
+        require(!fits || field.value == expected, "field number read wrongly");
+    }
 }
 
 servoWindow *window = nullptr;
@@ -133,7 +144,11 @@ void reset_window()
     }
     link.take_input(input);
     window->servo_timeout();
-    window->findChild<QPushButton *>(QStringLiteral("button_motor_dir"))->setChecked(false);
+    {
+        auto *toggle = window->findChild<QPushButton *>(QStringLiteral("button_motor_dir"));
+        const QSignalBlocker quiet(toggle);
+        toggle->setChecked(false);
+    }
     for (QLineEdit *field : window->findChildren<QLineEdit *>())
         field->clear();
     send_queued(false);
@@ -150,20 +165,16 @@ void check_field(const char *name, std::uint8_t item, const QString &text)
     field->setText(text);
     emit field->returnPressed();
     const QList<QByteArray> queued = worker->queued_frames();
-    const std::optional<std::uint64_t> number = parse_number(text);
-    if (!number) {
-        require(queued.isEmpty(), "a field that holds no number sent something");
+    const FieldNumber number = read_field_number(text, value_range(item));
+    const std::uint16_t app_id = window->attached_app_id();
+    if (number.verdict != FieldNumber::Verdict::Fits || app_id == 0) {
+        require(queued.isEmpty(), "a field sent what it must not, or to nobody");
         return;
     }
-    require(queued.size() == 2, "a field's number did not give a write and a save");
-    require(BusFrame::byte_at(queued[0], BusFrame::OFFSET_PRIM) == BusFrame::PRIM_WRITE
-            && frame_item(queued[0]) == item,
-        "a field wrote the wrong item");
-    require(value_unsigned_byte(queued[0]) == int(*number & 0xFF), "low byte of a number lost");
-    const int high = item == LEFT_POINT_OFFSET ? int((*number >> 8) & 0xFF) : 0;
-    require(BusFrame::byte_at(queued[0], BusFrame::OFFSET_VALUE + 1) == high,
-        "high byte of a number wrong");
-    require(queued[1] == save_request(window->attached_app_id()), "a write without its save");
+    require(queued
+            == QList<QByteArray>{write_value(app_id, item, number.value), save_request(app_id),
+                read_request(app_id, item)},
+        "a field's number did not give its write, a save and a read-back");
     send_queued(true);
 }
 
@@ -178,11 +189,12 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static char name[] = "fuzz_replies";
     static char *argv[] = {name, nullptr};
     static QApplication app(argc, argv);
-    // No port at all: "Connect" gives the window a worker whose open fails;
-    // its queue then collects what the window asks to send.
-    window = new servoWindow(fixed_ports({}));
+    // A held line: "Connect" gives the window a worker that holds no port;
+    // its queue collects what the window asks to send.
+    window = new servoWindow(fixed_ports({QStringLiteral("held-line")}), HeldLink::maker());
     window->get_servoes();
-    window->worker()->stop();
+    while (window->link_state() != servoWindow::LinkState::Polling)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     return 0;
 }
 

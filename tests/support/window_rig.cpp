@@ -4,6 +4,7 @@
 #include "config/parameter_items.h"
 #include "link/bus_frame.h"
 #include "link/serial_thread.h"
+#include "sim/held_link.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,9 +17,22 @@ constexpr int HEARTBEAT_MS = 5;
 } // namespace
 
 const QString WindowRig::DEAD_PORT = QStringLiteral("/dev/no-such-port");
+const QString WindowRig::HELD_PORT = QStringLiteral("held-line");
+
+WindowRig::WindowRig()
+    : WindowRig(fixed_ports({HELD_PORT}), HeldLink::maker())
+{ }
 
 WindowRig::WindowRig(const QStringList &ports)
-    : win(std::make_unique<servoWindow>(fixed_ports(ports)))
+    : WindowRig(fixed_ports(ports), LinkMaker())
+{ }
+
+WindowRig::WindowRig(PortLister ports)
+    : WindowRig(std::move(ports), LinkMaker())
+{ }
+
+WindowRig::WindowRig(PortLister ports, LinkMaker make_link)
+    : win(std::make_unique<servoWindow>(std::move(ports), std::move(make_link)))
 {
     QObject::connect(&heartbeat, &QTimer::timeout, [this] { ++beats; });
     heartbeat.start(HEARTBEAT_MS);
@@ -134,9 +148,17 @@ bool WindowRig::connect_to_dead_port()
     return link && QTest::qWaitFor([link] { return link->isFinished(); }, LINE_WAIT_MS);
 }
 
+bool WindowRig::connect_held()
+{
+    press_connect();
+    return worker()
+        && QTest::qWaitFor(
+            [this] { return win->link_state() == servoWindow::LinkState::Polling; }, LINE_WAIT_MS);
+}
+
 bool WindowRig::connect_and_attach()
 {
-    if (!connect_to_dead_port())
+    if (!connect_held())
         return false;
     receive(data_frame(APP_ID));
     return new_frames() == QStringList{"08 00 30 02 01 04 00 00 00 00"};

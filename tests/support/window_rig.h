@@ -19,11 +19,11 @@ class QPushButton;
 /// port list, with the console caught and a heartbeat on the window's thread.
 ///
 /// On a line (a virtual bus's path in the port list) a test presses
-/// "Connect" and waits for the servo's values. Without one, the window is
-/// connected to a port that does not exist: its worker fails to open it and
-/// finishes at once, but its transmit queue keeps everything the window hands
-/// it, so a test feeds replies in by hand and reads the exact frames that a
-/// reply or a control produced, without timing.
+/// "Connect" and waits for the servo's values. On a held line the window's
+/// workers hold no port (HeldLink): they report an open, settled line at
+/// once and send nothing, so everything the window queues stays in the
+/// worker's queue; a test feeds replies in by hand and reads the exact frames
+/// that a reply or a control produced, without timing.
 ///
 /// The heartbeat is a timer that only ticks while the window's thread runs
 /// its event loop: a test that sees it keep ticking through a fault knows
@@ -37,11 +37,17 @@ public:
     static constexpr int REPLY_SLOT = 3;
     /// A port name that opens nothing.
     static const QString DEAD_PORT;
+    /// The one entry of a held line's port list.
+    static const QString HELD_PORT;
     /// Long enough for the settling wait and a few dozen cycles on a busy machine.
     static constexpr int LINE_WAIT_MS = 20000;
 
-    /// A window whose port list holds exactly \a ports.
-    explicit WindowRig(const QStringList &ports = {DEAD_PORT});
+    /// A window on a held line.
+    WindowRig();
+    /// A window whose port list holds exactly \a ports, with real workers.
+    explicit WindowRig(const QStringList &ports);
+    /// A window whose port list comes from \a ports, with real workers.
+    explicit WindowRig(PortLister ports);
     ~WindowRig();
     WindowRig(const WindowRig &) = delete;
     WindowRig &operator=(const WindowRig &) = delete;
@@ -83,12 +89,15 @@ public:
     /// Presses "Connect" and waits until all values have been read.
     bool connect_and_read_all(int timeout_ms = LINE_WAIT_MS);
 
-    // Without a line.
-
     /// Presses "Connect" and waits until the worker has given up on the port.
     bool connect_to_dead_port();
-    /// Connects to the dead port and attaches APP_ID with a data frame; the
-    /// read of RANGE that the attach queues is taken as seen.
+
+    // On a held line.
+
+    /// Presses "Connect" and waits until the window knows the line polled.
+    bool connect_held();
+    /// Connects and attaches APP_ID with a data frame; the read of RANGE that
+    /// the attach queues is taken as seen.
     bool connect_and_attach();
     /// Connects, attaches and answers so that every servo control but
     /// edit_center is enabled and no range button is marked.
@@ -112,6 +121,8 @@ public:
     int heartbeats() const { return beats; }
 
 private:
+    WindowRig(PortLister ports, LinkMaker make_link);
+
     ConsoleCapture caught;
     std::unique_ptr<servoWindow> win;
     QTimer heartbeat;

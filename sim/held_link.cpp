@@ -1,0 +1,16 @@
+#include "sim/held_link.h"
+
+LinkMaker HeldLink::maker()
+{
+    return [](QObject *owner, const QString &port_name, TickCounters &ticks) -> SerialThread * {
+        return new HeldLink(owner, port_name, ticks);
+    };
+}
+
+void HeldLink::run()
+{
+    emit port_opened();
+    emit polling_started();
+    while (is_running())
+        QThread::msleep(2);
+}
