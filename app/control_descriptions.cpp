@@ -28,12 +28,12 @@ const ControlDescription descriptions[] = {
     {"edit_left", "Left end offset (-32768 to 32767)",
         "Left end offset, a whole number from -32768 to 32767; "
         "Return writes it to the servo, saves it and reads it back",
-        "-32768 to 32767"},
+        nullptr},
     {"edit_center", "Center (not used)", "Not used", "Center (not used)"},
     {"edit_right", "Right end offset (-32768 to 32767)",
         "Right end offset, a whole number from -32768 to 32767; "
         "Return writes it to the servo, saves it and reads it back",
-        "-32768 to 32767"},
+        nullptr},
     {"button_120", "120 Deg: travel range 120 degrees",
         "Sets the servo's travel range to 120 degrees and saves it; "
         "the disabled range button marks the current range",
@@ -52,23 +52,23 @@ const ControlDescription descriptions[] = {
     {"edit_p1", "P1 gain (0-255)",
         "P1 gain, a whole number from 0 to 255; Return writes it to the servo, saves it and "
         "reads it back",
-        "0 to 255"},
+        nullptr},
     {"edit_p2", "P2 gain (0-255)",
         "P2 gain, a whole number from 0 to 255; Return writes it to the servo, saves it and "
         "reads it back",
-        "0 to 255"},
+        nullptr},
     {"edit_d1", "D1 gain (0-255)",
         "D1 gain, a whole number from 0 to 255; Return writes it to the servo, saves it and "
         "reads it back",
-        "0 to 255"},
+        nullptr},
     {"edit_td", "TD (0-255)",
         "TD, a whole number from 0 to 255; Return writes it to the servo, saves it and reads "
         "it back",
-        "0 to 255"},
+        nullptr},
     {"edit_gap", "Potentiometer gap (0-255)",
         "Potentiometer gap, a whole number from 0 to 255; "
         "Return writes it to the servo, saves it and reads it back",
-        "0 to 255"},
+        nullptr},
 };
 
 void describe(QWidget *control, const ControlDescription &description)

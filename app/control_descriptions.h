@@ -4,11 +4,10 @@ class QWidget;
 
 /// Makes the window readable without the manual: gives every control of the
 /// grid an accessible name and a tooltip saying what it is and, for a field,
-/// what it sends; gives the fields placeholder texts saying what they take;
-/// and sets the tab order to follow the grid, row by row, left to right.
+/// what it sends; marks the unused center field as such; and sets the tab
+/// order to follow the grid, row by row, left to right.
 ///
-/// Captions, enabled states, texts and connections stay as they are: a
-/// placeholder shows only while a field is empty and is never its text.
+/// Captions, enabled states, texts and connections stay as they are.
 /// Controls are found by their object names in \a window, whose layout must be
 /// the grid.
 void describe_controls(QWidget *window);

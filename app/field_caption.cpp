@@ -20,7 +20,8 @@ public:
         // Read out with the field's own accessible name, not as a control of its own.
         setAccessibleName(QString());
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        setForegroundRole(QPalette::PlaceholderText);
+        // Left to itself, a label inside a field would draw in the field's text colour.
+        setForegroundRole(QPalette::WindowText);
         field->installEventFilter(this);
         place();
     }
@@ -31,6 +32,7 @@ protected:
         switch (event->type()) {
         case QEvent::Resize:
         case QEvent::FontChange:
+        case QEvent::PaletteChange:
         case QEvent::StyleChange:
             if (watched == field)
                 place();
@@ -45,13 +47,30 @@ private:
     void place()
     {
         setFont(field->font());
-        const int gap = field->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
-        const int inset = qMax(gap, 4);
+        // Drawn in a grey between the field's text and its background, so
+        // that it reads as a name and not as part of the value.
+        QPalette colours = field->palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            const QColor text = field->palette().color(group, QPalette::Text);
+            const QColor base = field->palette().color(group, QPalette::Base);
+            colours.setColor(group, QPalette::WindowText,
+                QColor((text.red() * 4 + base.red() * 5) / 9,
+                    (text.green() * 4 + base.green() * 5) / 9,
+                    (text.blue() * 4 + base.blue() * 5) / 9));
+        }
+        setPalette(colours);
+
+        const int space = fontMetrics().horizontalAdvance(QLatin1Char(' '));
+        const int inset
+            = qMax(field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth), 1) + space;
         const int width = fontMetrics().horizontalAdvance(text());
         setGeometry(inset, 0, width, field->height());
         QMargins margins = field->textMargins();
-        margins.setLeft(width + inset);
+        margins.setLeft(width + inset + space);
         field->setTextMargins(margins);
+        // Room for the caption and the longest value the field can hold.
+        field->setMinimumWidth(
+            margins.left() + fontMetrics().horizontalAdvance(QStringLiteral("-32768")) + 4 * space);
     }
 
     QLineEdit *field;

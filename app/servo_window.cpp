@@ -62,6 +62,8 @@ void servoWindow::UI()
     button_connect = make_button(this, "button_connect", QStringLiteral("Connect"));
     comList = new PortList(list_ports, this);
     comList->setObjectName(QStringLiteral("comList"));
+    // Wide enough for the longest port name, also one plugged in later.
+    comList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     button_left = make_button(this, "button_left", QStringLiteral("Left"));
     button_center = make_button(this, "button_center", QStringLiteral("Center"));

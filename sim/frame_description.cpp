@@ -2,6 +2,9 @@
 
 #include "config/parameter_items.h"
 #include "link/bus_frame.h"
+#include "sim/virtual_bus.h"
+
+#include <QStringList>
 
 namespace {
 
@@ -101,4 +104,26 @@ QString frame_log_line(std::int64_t time_ns, const QString &source, const QByteA
         .arg(source, -6)
         .arg(QString::fromLatin1(BusFrame::to_hex(block)), -29)
         .arg(describe_frame(block));
+}
+
+QString reach_text(const VirtualBus &bus, const QByteArray &request)
+{
+    const std::uint8_t prim = BusFrame::byte_at(request, BusFrame::OFFSET_PRIM);
+    if (prim != BusFrame::PRIM_READ && prim != BusFrame::PRIM_WRITE)
+        return QString();
+    const std::uint16_t app_id = BusFrame::app_id(request);
+    QStringList slots_reached;
+    for (int index = 0; index < bus.servo_count(); ++index) {
+        const ServoModel servo = bus.servo(index);
+        if (servo.app_id() == app_id)
+            slots_reached << QString::number(servo.slot());
+    }
+    if (slots_reached.isEmpty())
+        return QStringLiteral(" -> no servo answers to ID %1").arg(app_id);
+    if (slots_reached.size() == 1)
+        return QStringLiteral(" -> servo ID %1 in slot %2").arg(app_id).arg(slots_reached.first());
+    const QString last = slots_reached.takeLast();
+    return QStringLiteral(" -> servos ID %1 in slots %2 and %3")
+        .arg(app_id)
+        .arg(slots_reached.join(QStringLiteral(", ")), last);
 }

@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 
-DemoLine::DemoLine()
+DemoLine::DemoLine(int servos, const QString &link_name)
     : folder(QDir::tempPath() + QStringLiteral("/servo-config-demo-XXXXXX"))
+    , link_name(link_name)
 {
-    virtual_bus.add_servo(SERVO_SLOT, APP_ID);
+    for (int servo = 0; servo < servos; ++servo)
+        virtual_bus.add_servo(SERVO_SLOT + servo, static_cast<std::uint16_t>(APP_ID + servo));
 }
 
 bool DemoLine::start(QString &error)
@@ -31,13 +33,10 @@ bool DemoLine::start(QString &error)
 
 QString DemoLine::port_name() const
 {
-    return folder.filePath(QLatin1String(LINK_NAME));
+    return folder.filePath(link_name);
 }
 
-PortLister demo_ports(const QString &virtual_port)
+PortLister demo_ports(const QList<SerialPortEntry> &virtual_ports)
 {
-    return [virtual_port] {
-        return QList<SerialPortEntry>{{virtual_port, QStringLiteral("Virtual servo"), QString()}}
-        + list_serial_ports();
-    };
+    return [virtual_ports] { return virtual_ports + list_serial_ports(); };
 }

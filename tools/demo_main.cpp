@@ -16,6 +16,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -48,23 +49,36 @@ int main(int argc, char *argv[])
     parser.addOption(port);
     parser.process(app);
 
-    std::unique_ptr<DemoLine> line;
-    QString first_port = parser.value(port);
-    if (first_port.isEmpty()) {
-        line = std::make_unique<DemoLine>();
-        line->bus().set_observer([](const HeardFrame &frame, const QList<QByteArray> &) {
-            if (BusFrame::byte_at(frame.bytes, BusFrame::OFFSET_PRIM) != BusFrame::PRIM_IDLE)
-                console_line(QStringLiteral("virtual servo heard: ") + describe_frame(frame.bytes));
-        });
-        QString error;
-        if (!line->start(error)) {
-            std::fprintf(stderr, "servo-config-demo: %s\n", qPrintable(error));
-            return 1;
+    // The built-in lines: one servo, and three servos with their own
+    // application IDs. What their servos hear is printed.
+    std::vector<std::unique_ptr<DemoLine>> lines;
+    QList<SerialPortEntry> virtual_ports;
+    if (parser.isSet(port)) {
+        virtual_ports << SerialPortEntry{parser.value(port), QString(), QString()};
+    } else {
+        lines.push_back(std::make_unique<DemoLine>(1));
+        lines.push_back(
+            std::make_unique<DemoLine>(3, QLatin1String(DemoLine::THREE_SERVOS_LINK_NAME)));
+        for (const auto &line : lines) {
+            VirtualBus &bus = line->bus();
+            bus.set_observer([&bus](const HeardFrame &frame, const QList<QByteArray> &) {
+                if (BusFrame::byte_at(frame.bytes, BusFrame::OFFSET_PRIM) != BusFrame::PRIM_IDLE)
+                    console_line(QStringLiteral("virtual servo heard: ")
+                        + describe_frame(frame.bytes) + reach_text(bus, frame.bytes));
+            });
+            QString error;
+            if (!line->start(error)) {
+                std::fprintf(stderr, "servo-config-demo: %s\n", qPrintable(error));
+                return 1;
+            }
         }
-        first_port = line->port_name();
+        virtual_ports << SerialPortEntry{
+            lines[0]->port_name(), QStringLiteral("Virtual servo, ID 258 in slot 1"), QString()};
+        virtual_ports << SerialPortEntry{lines[1]->port_name(),
+            QStringLiteral("Three virtual servos, IDs 258 to 260 in slots 1 to 3"), QString()};
     }
 
-    auto *window = new servoWindow(demo_ports(first_port));
+    auto *window = new servoWindow(demo_ports(virtual_ports));
 
     UnixSignals caught({SIGINT, SIGTERM, SIGHUP});
     QObject::connect(&caught, &UnixSignals::received, window, &QWidget::close);

@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -209,13 +210,19 @@ void tst_control_descriptions::names_stay_visible_when_fields_hold_values()
         QVERIFY2(!field->text().isEmpty(), qPrintable(name));
         // The caption sits inside the field's frame, left of the text, and
         // stays while the field holds a value.
-        const auto *label = field->findChild<QLabel *>();
+        auto *label = field->findChild<QLabel *>();
         QVERIFY2(label && label->text() == caption, qPrintable(name));
         QVERIFY2(label->isVisible(), qPrintable(name));
         QVERIFY2(field->rect().contains(label->geometry()), qPrintable(name));
         QVERIFY2(field->textMargins().left() >= label->geometry().right(), qPrintable(name));
-        // The placeholder says what the field takes; it shows only while empty.
-        QVERIFY2(!field->placeholderText().isEmpty(), qPrintable(name));
+        // Drawn: the caption's pixels are not all the field's background.
+        const QImage drawn = label->grab().toImage();
+        const QRgb background = drawn.pixel(0, 0);
+        bool ink = false;
+        for (int y = 0; y < drawn.height() && !ink; ++y)
+            for (int x = 0; x < drawn.width() && !ink; ++x)
+                ink = drawn.pixel(x, y) != background;
+        QVERIFY2(ink, qPrintable(name));
     }
 }
 

@@ -24,6 +24,7 @@ class tst_demo : public QObject
 private slots:
     void virtual_line_is_first_openable_and_named_so();
     void each_demo_has_its_own_line();
+    void three_servo_line_has_three_application_ids();
     void demo_connects_and_reads_all_values();
 };
 
@@ -39,7 +40,7 @@ void tst_demo::virtual_line_is_first_openable_and_named_so()
         QVERIFY2(QFileInfo(name).dir().dirName().startsWith(QStringLiteral("servo-config-demo-")),
             qPrintable(name));
 
-        QCOMPARE(demo_ports(name)().value(0).name, name);
+        QCOMPARE(demo_ports({{name, QString(), QString()}})().value(0).name, name);
         QCOMPARE(QFileInfo(name).symLinkTarget(), line.bus().port_path());
 
         QSerialPort port(name);
@@ -63,6 +64,19 @@ void tst_demo::each_demo_has_its_own_line()
     QVERIFY2(two.open(QIODevice::ReadWrite), qPrintable(two.errorString()));
 }
 
+void tst_demo::three_servo_line_has_three_application_ids()
+{
+    DemoLine line(3, QLatin1String(DemoLine::THREE_SERVOS_LINK_NAME));
+    QString error;
+    QVERIFY2(line.start(error), qPrintable(error));
+    QCOMPARE(QFileInfo(line.port_name()).fileName(), QStringLiteral("three-virtual-servos"));
+    QCOMPARE(line.bus().servo_count(), 3);
+    for (int index = 0; index < 3; ++index) {
+        QCOMPARE(line.bus().servo(index).slot(), 1 + index);
+        QCOMPARE(int(line.bus().servo(index).app_id()), 258 + index);
+    }
+}
+
 void tst_demo::demo_connects_and_reads_all_values()
 {
     QTemporaryDir output;
@@ -79,11 +93,13 @@ void tst_demo::demo_connects_and_reads_all_values()
     QVERIFY2(out.contains(QStringLiteral("/virtual-servo at 460800 baud")), qPrintable(out));
     for (const char *item : {"RANGE", "P1", "P2", "D1", "TD", "MOTOR_POLARITY", "POT_GAP",
              "LEFT_POINT_OFFSET", "RIGHT_POINT_OFFSET"})
-        QVERIFY2(QRegularExpression(
-                     QStringLiteral(R"(virtual servo heard: PRIM_READ slot \d+ app 258 %1\n)")
-                         .arg(QLatin1String(item)))
-                     .match(out)
-                     .hasMatch(),
+        QVERIFY2(
+            QRegularExpression(
+                QStringLiteral(
+                    R"(virtual servo heard: PRIM_READ slot \d+ app 258 %1 -> servo ID 258 in slot 1\n)")
+                    .arg(QLatin1String(item)))
+                .match(out)
+                .hasMatch(),
             item);
     const QImage image(picture);
     QVERIFY(!image.isNull());

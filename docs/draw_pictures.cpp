@@ -1,0 +1,135 @@
+// Draws the window offscreen in each state a servo owner meets, into PNG
+// pictures for the README: draw_pictures <folder>. scripts/screenshot and the
+// `screenshots` build target run it on docs/.
+//
+// The window is the real one, on demo lines with virtual servos: no servo
+// answering, a servo being read, all values read, a refused number, and a
+// port that cannot be opened.
+
+#include "app/serial_ports.h"
+#include "app/servo_window.h"
+#include "config/parameter_items.h"
+#include "link/console.h"
+#include "tools/demo_line.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int WAIT_MS = 30000;
+
+bool wait_for(const std::function<bool()> &condition)
+{
+    const QDeadlineTimer deadline(WAIT_MS);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+class Pictures
+{
+public:
+    explicit Pictures(const QDir &folder)
+        : folder(folder)
+    { }
+
+    bool draw(const QString &name, servoWindow &window)
+    {
+        QCoreApplication::processEvents();
+        const QString path = folder.filePath(name);
+        if (window.grab().save(path, "PNG")) {
+            std::printf("Wrote %s\n", qPrintable(QDir::current().relativeFilePath(path)));
+            return true;
+        }
+        std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+
+private:
+    QDir folder;
+};
+
+QPushButton *button(servoWindow &window, const char *name)
+{
+    return window.findChild<QPushButton *>(QLatin1String(name));
+}
+
+bool connect_and_wait(servoWindow &window, const std::function<bool()> &until)
+{
+    button(window, "button_connect")->click();
+    return wait_for(until);
+}
+
+// The window as it opens on a line where no servo answers yet.
+bool no_servo(Pictures &pictures)
+{
+    DemoLine line(0);
+    QString error;
+    if (!line.start(error))
+        return false;
+    servoWindow window(fixed_ports({line.port_name()}));
+    return connect_and_wait(window, [&window] {
+        return window.link_state() == servoWindow::LinkState::Polling;
+    }) && pictures.draw(QStringLiteral("window-no-servo.png"), window);
+}
+
+// One servo: caught while its values are read, then with all of them, then
+// with a number it cannot hold typed into P1.
+bool one_servo(Pictures &pictures)
+{
+    DemoLine line(1);
+    QString error;
+    if (!line.start(error))
+        return false;
+    servoWindow window(fixed_ports({line.port_name()}));
+    if (!connect_and_wait(window,
+            [&window] { return window.attached_app_id() != 0 && window.read_position() == 4; }))
+        return false;
+    if (!pictures.draw(QStringLiteral("window-reading.png"), window))
+        return false;
+    if (!wait_for([&window] { return window.read_position() == READ_SEQUENCE_END; })
+        || !pictures.draw(QStringLiteral("screenshot.png"), window))
+        return false;
+    auto *p1 = window.findChild<QLineEdit *>(QStringLiteral("edit_p1"));
+    p1->setText(QStringLiteral("300"));
+    emit p1->returnPressed();
+    return pictures.draw(QStringLiteral("window-refused.png"), window);
+}
+
+bool cannot_open(Pictures &pictures)
+{
+    servoWindow window(fixed_ports({QStringLiteral("ttyUSB7")}));
+    return connect_and_wait(window, [&window] {
+        return window.link_state() == servoWindow::LinkState::OpenFailed;
+    }) && pictures.draw(QStringLiteral("window-cant-open.png"), window);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: draw_pictures <folder>\n");
+        return 2;
+    }
+    set_console_sink([](const QString &) {});
+    Pictures pictures{QDir(QString::fromLocal8Bit(argv[1]))};
+    if (!no_servo(pictures) || !one_servo(pictures) || !cannot_open(pictures)) {
+        std::fprintf(stderr, "draw_pictures: a state was not reached\n");
+        return 1;
+    }
+    return 0;
+}
