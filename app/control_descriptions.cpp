@@ -21,6 +21,9 @@ const ControlDescription descriptions[] = {
         "Opens the port chosen in the list and looks for a servo on its bus; "
         "press again to reconnect",
         nullptr},
+    {"servoList", "Servos on the bus",
+        "The servos heard on the bus since Connect; choose one to read and change its settings",
+        nullptr},
     {"comList", "Serial port", "The serial port wired to the servo's bus", nullptr},
     {"button_left", "Left: move to the left end", "Moves the servo to its left end", nullptr},
     {"button_center", "Center: move to the center", "Moves the servo to its center", nullptr},

@@ -3,6 +3,7 @@
 #include "app/control_descriptions.h"
 #include "app/field_caption.h"
 #include "app/port_list.h"
+#include "app/servo_list.h"
 #include "config/parameter_items.h"
 #include "link/console.h"
 #include "link/serial_thread.h"
@@ -60,6 +61,8 @@ servoWindow::~servoWindow()
 void servoWindow::UI()
 {
     button_connect = make_button(this, "button_connect", QStringLiteral("Connect"));
+    servoList = new ServoList(this);
+    servoList->setObjectName(QStringLiteral("servoList"));
     comList = new PortList(list_ports, this);
     comList->setObjectName(QStringLiteral("comList"));
     // Wide enough for the longest port name, also one plugged in later.
@@ -95,6 +98,7 @@ void servoWindow::UI()
 
     glayout = new QGridLayout(this);
     glayout->addWidget(button_connect, 0, 0);
+    glayout->addWidget(servoList, 0, 1);
     glayout->addWidget(comList, 0, 2);
     glayout->addWidget(button_left, 1, 0);
     glayout->addWidget(button_center, 1, 1);
@@ -132,6 +136,7 @@ void servoWindow::UI()
     connect(&settling_clock, &QTimer::timeout, this, &servoWindow::show_settling);
 
     connect(button_connect, &QPushButton::clicked, this, &servoWindow::get_servoes);
+    connect(servoList, &ServoList::picked, this, &servoWindow::pick_servo);
     connect_controls();
     describe_controls(this);
     show_where_things_stand();
@@ -162,7 +167,12 @@ void servoWindow::get_servoes()
     // the link the window holds now.
     const auto current = [this, generation] { return generation == link_generation; };
     connect(sth, &SerialThread::rx_packet, this, &servoWindow::serial_receive);
-    connect(sth, &SerialThread::rx_timeout, this, &servoWindow::servo_timeout);
+    // Only the attached servo's own silence detaches it: the window listens
+    // to the timeout that names the slot, not to rx_timeout.
+    connect(sth, &SerialThread::slot_timeout, this, [this, current](int slot, bool own_count) {
+        if (current())
+            slot_timeout(slot, own_count);
+    });
     connect(sth, &SerialThread::port_opened, this, [this, current] {
         if (current())
             link_opened();
@@ -181,6 +191,10 @@ void servoWindow::get_servoes()
     });
     link = LinkState::Opening;
     settling_clock.stop();
+    // The list names the servos heard on this connection; the servo attached
+    // before is kept until it answers here or falls silent.
+    servoList->forget_all();
+    attached_heard_on_link = false;
     show_where_things_stand();
     sth->start();
 }
@@ -207,6 +221,7 @@ void servoWindow::link_open_failed(const QString &reason)
     link = LinkState::OpenFailed;
     settling_clock.stop();
     button_connect->setText(QStringLiteral("Connect"));
+    servoList->forget_all();
     // A servo attached through an earlier connection is out of reach now.
     if (appID != 0)
         reset_id();
@@ -218,6 +233,7 @@ void servoWindow::link_lost(const QString &reason)
     link = LinkState::Lost;
     settling_clock.stop();
     button_connect->setText(QStringLiteral("Connect"));
+    servoList->forget_all();
     reset_id();
     show_status(QStringLiteral("Lost the port %1: %2").arg(sth->port_name(), reason));
 }

@@ -19,10 +19,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class PortList;
+class ServoList;
 
-/// The program's one window: the port list, "Connect", the fifteen servo
-/// controls in a grid, and under the grid a status line that says where
-/// things stand.
+/// The program's one window: "Connect", the servos heard on the bus, the
+/// port list, the fifteen servo controls in a grid, and under the grid a
+/// status line that says where things stand.
 ///
 /// The shell (construction, grid, connecting, the link's state, closing)
 /// lives in app/servo_window.cpp; what replies do to the controls in
@@ -59,6 +60,11 @@ public:
     /// The slot the attached servo answered on.
     int attached_slot() const { return attached_phy_slot; }
 
+    /// Requests waiting to be sent beyond which a control sends nothing more:
+    /// about a second of the bus's time. The read sequence asks one item at a
+    /// time and is never held back.
+    static constexpr int MAX_WAITING_REQUESTS = 30;
+
     /// Index in the read sequence of the item whose response is awaited;
     /// READ_SEQUENCE_END when done.
     int read_position() const { return servo_param_fsm; }
@@ -92,6 +98,9 @@ private:
 
     // Replies.
     void servo_response(const QByteArray &frame);
+    void attach(std::uint16_t app_id, int slot);
+    void pick_servo(std::uint16_t app_id, int slot);
+    void slot_timeout(int slot, bool own_count);
     void display_data(const QByteArray &frame);
     void update_ui(const QByteArray &frame);
     void auto_read_servo_params();
@@ -151,6 +160,7 @@ private:
     QGridLayout *glayout = nullptr;
     QPushButton *button_connect = nullptr;
     PortList *comList = nullptr;
+    ServoList *servoList = nullptr;
     QPushButton *button_left = nullptr;
     QPushButton *button_center = nullptr;
     QPushButton *button_right = nullptr;
@@ -170,6 +180,9 @@ private:
 
     std::uint16_t appID = 0;
     int attached_phy_slot = 0;
+    /// Whether the attached servo has answered through the current link: one
+    /// attached through an earlier connection may not be on this line at all.
+    bool attached_heard_on_link = false;
     int servo_param_fsm = 0;
     /// Settings written and saved whose read-back has not come yet: the value written, by item.
     QHash<std::uint8_t, int> written_values;

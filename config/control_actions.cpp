@@ -88,6 +88,15 @@ bool servoWindow::servo_to_write_to()
         show_status(QStringLiteral("No servo is attached: nothing was sent."));
         return false;
     }
+    // Each action adds at most three frames and one leaves per cycle; a
+    // backlog means the line is slower than the hand, and an action that
+    // would only wait behind it is refused whole.
+    if (sth->queued_count() >= MAX_WAITING_REQUESTS) {
+        show_status(QStringLiteral("The line is busy: %1 requests still wait to be sent; nothing "
+                                   "more was sent.")
+                        .arg(sth->queued_count()));
+        return false;
+    }
     return true;
 }
 

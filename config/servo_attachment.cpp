@@ -3,6 +3,7 @@
 
 #include "app/servo_window.h"
 
+#include "app/servo_list.h"
 #include "config/parameter_items.h"
 #include "config/trace.h"
 #include "link/bus_frame.h"
@@ -30,21 +31,70 @@ void servoWindow::servo_timeout()
                         .arg(attached_phy_slot));
 }
 
+// A slot fell silent: its servos are marked so in the list, and the attached
+// servo is let go only when the slot is its own. A count begun under an
+// earlier worker never lets go of a servo heard on this link: that servo
+// answered here since.
+void servoWindow::slot_timeout(int slot, bool own_count)
+{
+    servoList->slot_silent(slot);
+    if (appID != 0 && slot == attached_phy_slot && (own_count || !attached_heard_on_link))
+        servo_timeout();
+}
+
 void servoWindow::servo_response(const QByteArray &frame)
 {
     const std::uint16_t frame_app_id = BusFrame::app_id(frame);
-    // Shown before the attach test: a first response from a new servo lands in
+    const int slot = BusFrame::phyid_index(BusFrame::byte_at(frame, BusFrame::OFFSET_PHYID));
+    // A servo answering to 0 can never be attached: 0 means none.
+    if (frame_app_id != 0)
+        servoList->heard(frame_app_id, slot);
+
+    if (appID != 0 && frame_app_id == appID) {
+        if (!attached_heard_on_link) {
+            attached_heard_on_link = true;
+            servoList->show_attached(appID, attached_phy_slot);
+        }
+        display_data(frame);
+        return;
+    }
+    // The window holds the servo it is attached to while that servo answers
+    // on this link: another servo on the bus is listed, not shown.
+    if (appID != 0 && attached_heard_on_link) {
+        const std::uint8_t prim = BusFrame::byte_at(frame, BusFrame::OFFSET_PRIM);
+        if (prim != BusFrame::PRIM_DATA && prim != BusFrame::PRIM_RESPONSE)
+            console_line(QStringLiteral("not find"));
+        return;
+    }
+    // Shown before the attach: a first response from a new servo lands in
     // the controls, then the attach restarts the sequence.
     display_data(frame);
-    if (appID != frame_app_id) {
-        appID = frame_app_id;
-        attached_phy_slot = BusFrame::phyid_index(BusFrame::byte_at(frame, BusFrame::OFFSET_PHYID));
-        servo_param_fsm = 0;
-        written_values.clear();
-        myprint(QStringLiteral("attach %1").arg(appID));
-        auto_read_servo_params();
-        show_where_things_stand();
-    }
+    if (appID != frame_app_id)
+        attach(frame_app_id, slot);
+}
+
+void servoWindow::attach(std::uint16_t app_id, int slot)
+{
+    appID = app_id;
+    attached_phy_slot = slot;
+    attached_heard_on_link = true;
+    servo_param_fsm = 0;
+    written_values.clear();
+    servoList->show_attached(appID, attached_phy_slot);
+    myprint(QStringLiteral("attach %1").arg(appID));
+    auto_read_servo_params();
+    show_where_things_stand();
+}
+
+// The user chose another servo of the list: its values are read afresh, and
+// until they arrive nothing of the previous servo is shown.
+void servoWindow::pick_servo(std::uint16_t app_id, int slot)
+{
+    disable_UI();
+    for (const FieldAction &action : field_actions())
+        action.field->clear();
+    show_motor_direction(false);
+    attach(app_id, slot);
 }
 
 void servoWindow::display_data(const QByteArray &frame)
@@ -76,7 +126,8 @@ void servoWindow::display_data(const QByteArray &frame)
 
 void servoWindow::auto_read_servo_params()
 {
-    if (servo_param_fsm >= READ_SEQUENCE_END)
+    // With no servo attached there is nobody to ask.
+    if (servo_param_fsm >= READ_SEQUENCE_END || appID == 0)
         return;
     const QByteArray request = read_request(appID, servo_param_prims[servo_param_fsm]);
     myprint("T:", request);
@@ -185,6 +236,7 @@ void servoWindow::reset_id()
     myprint(QStringLiteral("detach %1").arg(appID));
     appID = 0;
     written_values.clear();
+    servoList->show_attached(0, -1);
     disable_UI();
 }
 

@@ -19,3 +19,9 @@ QList<QByteArray> FrameQueue::snapshot() const
     std::lock_guard<std::mutex> lock(mutex);
     return frames;
 }
+
+int FrameQueue::size() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return int(frames.size());
+}

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <optional>
 
-/// Unbounded first-in first-out queue of frames, filled by one thread and
+/// First-in first-out queue of frames, filled by one thread and
 /// emptied by another. Neither side ever waits for the other beyond the
 /// moment it takes to append or take one entry.
 class FrameQueue
@@ -20,6 +20,9 @@ public:
 
     /// A copy of what waits, oldest first.
     QList<QByteArray> snapshot() const;
+
+    /// How many frames wait.
+    int size() const;
 
 private:
     // A plain std::mutex: race checkers see its ordering, while a QMutex of

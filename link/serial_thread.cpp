@@ -60,6 +60,7 @@ int SerialThread::get_tresk_id()
 
 void SerialThread::take_input(const QByteArray &rx_frame)
 {
+    const int polled = last_polled;
     for (int start = 0; start < rx_frame.size(); start += BusFrame::SIZE) {
         // The first block of a cycle is our own echo on the half-duplex line.
         if (start == 0 || rx_frame.size() - start < BusFrame::SIZE
@@ -71,19 +72,30 @@ void SerialThread::take_input(const QByteArray &rx_frame)
         temp_id = BusFrame::phyid_index(BusFrame::byte_at(block, BusFrame::OFFSET_PHYID));
         active_mask.set(temp_id);
         tick_counter.heard(temp_id);
+        own_polls[static_cast<std::size_t>(temp_id)] = 0;
         if (BusFrame::crc_check(block, BusFrame::SIZE) == 0
             && BusFrame::byte_at(block, BusFrame::OFFSET_PRIM) != BusFrame::PRIM_IDLE)
             emit rx_packet(block);
     }
     if (tick_counter.count(temp_id) == TIMEOUT_TICKS)
         emit rx_timeout();
+    // The slot polled last has just missed its fifth poll in a row, whatever
+    // else the input held. It goes back to the inactive scan: a slot made
+    // active by noise or by a backlog of echoes costs five polls, not a share
+    // of every round for good; a servo that comes back is found again there.
+    if (polled >= 0 && tick_counter.count(polled) == TIMEOUT_TICKS) {
+        active_mask.reset(static_cast<std::size_t>(polled));
+        emit slot_timeout(polled, own_polls[static_cast<std::size_t>(polled)] >= TIMEOUT_TICKS);
+    }
 }
 
 QByteArray SerialThread::next_frame()
 {
     QByteArray frame = txq.try_pop().value_or(BusFrame::idle_frame());
     temp_id = get_tresk_id();
+    last_polled = temp_id;
     tick_counter.polled(temp_id);
+    ++own_polls[static_cast<std::size_t>(temp_id)];
     BusFrame::address(frame, temp_id);
     return frame;
 }

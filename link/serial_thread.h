@@ -63,7 +63,8 @@ public:
 
     /// Cuts one cycle's input into ten-byte blocks, passes valid replies on as
     /// rx_packet and raises rx_timeout when the current slot has just missed
-    /// its fifth poll in a row.
+    /// its fifth poll in a row; raises slot_timeout when the slot polled last
+    /// has, and takes that slot out of the active round.
     void take_input(const QByteArray &rx_frame);
 
     /// The frame for this cycle: the oldest queued request or an idle frame,
@@ -79,6 +80,8 @@ public:
 
     /// What waits in the transmit queue, oldest first.
     QList<QByteArray> queued_frames() const { return txq.snapshot(); }
+    /// How many frames wait in the transmit queue.
+    int queued_count() const { return txq.size(); }
 
     /// Polls of \a slot since a block from it was last seen.
     std::uint64_t tick_count(int slot) const { return tick_counter.count(slot); }
@@ -88,6 +91,10 @@ signals:
     void rx_packet(QByteArray frame);
     /// A slot has stopped answering.
     void rx_timeout();
+    /// \a slot has missed its fifth poll in a row. \a own_count is true when
+    /// all five were this worker's polls, false when the count began under an
+    /// earlier worker (on another line, perhaps).
+    void slot_timeout(int slot, bool own_count);
     /// The port is open; the line settles before the polling starts.
     void port_opened();
     /// The line has settled: the cycle starts.
@@ -126,6 +133,10 @@ private:
     int active_counter = 0;
     int inactive_counter = 0;
     int temp_id = 0;
+    /// The slot polled in the previous cycle; -1 before the first poll.
+    int last_polled = -1;
+    /// Polls of each slot by this worker since it last heard from it.
+    std::array<std::uint64_t, BusFrame::SLOT_COUNT> own_polls{};
     TickCounters own_ticks;
     TickCounters &tick_counter;
 };

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int HANGUP_PAUSE_MS = 20;
+constexpr int HOLD_CHECK_MS = 10;
 
 std::int64_t steady_ns()
 {
@@ -132,6 +133,11 @@ void VirtualBus::set_echo(bool on)
     echo = on;
 }
 
+void VirtualBus::set_held(bool hold)
+{
+    held = hold;
+}
+
 void VirtualBus::inject(const QByteArray &bytes)
 {
     std::lock_guard<std::mutex> lock(mutex);
@@ -162,6 +168,11 @@ void VirtualBus::serve()
     const int master = line.master_fd();
     for (;;) {
         pollfd fds[2] = {{master, POLLIN, 0}, {wake_pipe[0], POLLIN, 0}};
+        if (held) {
+            if (::poll(&fds[1], 1, HOLD_CHECK_MS) > 0)
+                return;
+            continue;
+        }
         if (::poll(fds, 2, -1) < 0) {
             if (errno == EINTR)
                 continue;

@@ -64,6 +64,11 @@ public:
     /// Puts raw bytes on the line, as noise would.
     void inject(const QByteArray &bytes);
 
+    /// While held, the bus reads nothing from the line, as a stopped
+    /// servo-sim or a stalled adapter: what the master sends piles up, and
+    /// comes back all at once, echo and answers, when the hold ends.
+    void set_held(bool held);
+
     /// The adapter is pulled out: the line closes under the program.
     void unplug();
 
@@ -90,6 +95,7 @@ private:
     QList<HeardFrame> log;
     std::function<void(const HeardFrame &, const QList<QByteArray> &)> watcher;
     bool echo = true;
+    std::atomic_bool held{false};
     std::thread worker;
     int wake_pipe[2] = {-1, -1};
     std::atomic<std::int64_t> started_ns{0};

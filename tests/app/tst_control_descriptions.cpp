@@ -25,6 +25,7 @@ constexpr std::uint16_t APP_ID = 258;
 // The grid row by row, left to right.
 const QStringList grid_order{
     "button_connect",
+    "servoList",
     "comList",
     "button_left",
     "button_center",

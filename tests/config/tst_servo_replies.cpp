@@ -3,7 +3,12 @@
 
 #include "config/parameter_items.h"
 #include "config/trace.h"
+#include "link/bus_frame.h"
+#include "link/serial_thread.h"
 #include "support/window_rig.h"
+
+#include <QComboBox>
+#include <QStandardItemModel>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +32,44 @@ QString read_of(int item, const char *app_id_hex = "02 01")
 // Item codes and the order in which the window reads them.
 const QList<int> read_sequence{4, 17, 18, 19, 21, 32, 33, 34, 35};
 
+constexpr std::uint16_t OTHER = 0x0304; // bytes 04 03
+constexpr int OTHER_SLOT = 5;
+
+// A frame from the other servo, on its own slot.
+QByteArray from_other(std::uint8_t prim, std::uint8_t item = 0, int value = 0)
+{
+    QByteArray frame = BusFrame::make(prim, OTHER, item, std::uint16_t(value));
+    BusFrame::address(frame, OTHER_SLOT);
+    return frame;
+}
+
+QStringList listed(const Fixture &fx)
+{
+    const auto *list = fx.window().findChild<QComboBox *>(QStringLiteral("servoList"));
+    QStringList entries;
+    for (int row = 0; row < list->count(); ++row)
+        entries << list->itemText(row);
+    return entries;
+}
+
+QString shown_in_list(const Fixture &fx)
+{
+    return fx.window().findChild<QComboBox *>(QStringLiteral("servoList"))->currentText();
+}
+
+// The window attached to APP_ID, the first three values read.
+bool attached_three_read(Fixture &fx)
+{
+    if (!fx.connect_held())
+        return false;
+    fx.receive(Fixture::data_frame(APP_ID));
+    for (int i = 0; i < 3; ++i)
+        fx.receive(Fixture::response(APP_ID, std::uint8_t(read_sequence[i]), 7));
+    fx.new_frames();
+    fx.console().clear();
+    return fx.window().read_position() == 3;
+}
+
 QStringList trace_lines;
 
 void capture_trace(QtMsgType, const QMessageLogContext &context, const QString &text)
@@ -46,7 +89,10 @@ private slots:
     void nine_responses_cause_nine_reads_one_after_another();
     void response_for_another_item_does_not_move_sequence_data();
     void response_for_another_item_does_not_move_sequence();
-    void two_servos_make_the_window_switch_and_restart();
+    void another_servo_is_listed_not_shown();
+    void picking_another_servo_reads_it_afresh();
+    void only_the_attached_slots_silence_detaches();
+    void count_from_an_earlier_link_never_detaches_a_servo_heard_here();
     void first_response_of_new_servo_is_shown_before_attach();
     void servo_with_application_id_0_never_attaches();
     void rx_timeout_disables_all_controls_and_next_frame_reattaches();
@@ -158,55 +204,151 @@ void tst_servo_replies::response_for_another_item_does_not_move_sequence()
     QCOMPARE(fx.new_frames(), QStringList{read_of(read_sequence[answered + 1])});
 }
 
-void tst_servo_replies::two_servos_make_the_window_switch_and_restart()
+void tst_servo_replies::another_servo_is_listed_not_shown()
 {
-    constexpr std::uint16_t OTHER = 0x0304;
     Fixture fx;
-    QVERIFY(fx.connect_held());
-    fx.receive(Fixture::data_frame(APP_ID));
-    for (int i = 0; i < 3; ++i)
-        fx.receive(Fixture::response(APP_ID, std::uint8_t(read_sequence[i]), 0));
-    QCOMPARE(fx.window().read_position(), 3);
-    fx.new_frames();
+    QVERIFY(attached_three_read(fx));
+    QCOMPARE(listed(fx), QStringList{"ID 258 · slot 3"});
+    QCOMPARE(shown_in_list(fx), QStringLiteral("ID 258 · slot 3"));
 
-    fx.receive(Fixture::data_frame(OTHER));
+    // Its data frames, its responses, even a frame of a type nobody knows:
+    // listed, never shown, and the window stays where it was.
+    fx.receive(from_other(BusFrame::PRIM_DATA));
+    fx.receive(from_other(BusFrame::PRIM_RESPONSE, P2, 99));
+    fx.receive(from_other(0x31, P1, 5));
+    QCOMPARE(fx.window().attached_app_id(), APP_ID);
+    QCOMPARE(fx.window().read_position(), 3);
+    QCOMPARE(fx.state("edit_p2"), QStringLiteral("on:7"));
+    QCOMPARE(fx.new_frames(), QStringList());
+    QCOMPARE(fx.console().lines(), QStringList{"not find"});
+    QCOMPARE(listed(fx), QStringList({"ID 258 · slot 3", "ID 772 · slot 5"}));
+    QCOMPARE(shown_in_list(fx), QStringLiteral("ID 258 · slot 3"));
+
+    // The attached servo's own responses still move its reading on.
+    fx.receive(Fixture::response(APP_ID, std::uint8_t(read_sequence[3]), 7));
+    QCOMPARE(fx.new_frames(), QStringList{read_of(read_sequence[4])});
+}
+
+void tst_servo_replies::picking_another_servo_reads_it_afresh()
+{
+    Fixture fx;
+    QVERIFY(attached_three_read(fx));
+    fx.receive(from_other(BusFrame::PRIM_DATA));
+    auto *list = fx.window().findChild<QComboBox *>(QStringLiteral("servoList"));
+
+    // Choosing the servo already attached does nothing.
+    emit list->activated(0);
+    QCOMPARE(fx.new_frames(), QStringList());
+
+    emit list->activated(1);
     QCOMPARE(fx.window().attached_app_id(), OTHER);
+    QCOMPARE(fx.window().attached_slot(), OTHER_SLOT);
     QCOMPARE(fx.window().read_position(), 0);
     QCOMPARE(fx.new_frames(), QStringList{read_of(4, "04 03")});
+    QCOMPARE(shown_in_list(fx), QStringLiteral("ID 772 · slot 5"));
+    QCOMPARE(fx.window().status_text(),
+        QStringLiteral("Servo ID 772 in slot 5: reading value 1 of 9 (range)…"));
+    // Nothing of the first servo stays on screen.
+    QCOMPARE(fx.enabled_servo_controls(), 0);
+    QCOMPARE(fx.state("edit_p1"), QStringLiteral("off:"));
 
-    fx.receive(Fixture::response(OTHER, 4, 0));
-    QCOMPARE(fx.window().read_position(), 1);
-    QCOMPARE(fx.new_frames(), QStringList{read_of(17, "04 03")});
+    // A late answer of the first servo is not shown; the picked one's are.
+    fx.receive(Fixture::response(APP_ID, P1, 11));
+    QCOMPARE(fx.state("edit_p1"), QStringLiteral("off:"));
+    fx.receive(from_other(BusFrame::PRIM_RESPONSE, RANGE, RANGE_90));
+    fx.receive(from_other(BusFrame::PRIM_RESPONSE, P1, 150));
+    QCOMPARE(fx.state("edit_p1"), QStringLiteral("on:150"));
+    QCOMPARE(fx.new_frames(), (QStringList{read_of(17, "04 03"), read_of(18, "04 03")}));
+    // Edits go to the picked servo.
+    fx.enter("edit_p1", "77");
+    QCOMPARE(fx.new_frames(),
+        (QStringList{"08 00 31 04 03 11 4D 00 00 00", "08 00 31 04 03 30 00 00 00 00",
+            read_of(17, "04 03")}));
+}
 
-    // The first servo speaks again: back to it, from RANGE.
-    fx.receive(Fixture::data_frame(APP_ID));
+void tst_servo_replies::only_the_attached_slots_silence_detaches()
+{
+    Fixture fx;
+    QVERIFY(attached_three_read(fx));
+    fx.receive(from_other(BusFrame::PRIM_DATA));
+
+    // The other servo falls silent: marked in the list, greyed, not to be
+    // chosen; the attached one stays.
+    emit fx.worker()->slot_timeout(OTHER_SLOT, true);
     QCOMPARE(fx.window().attached_app_id(), APP_ID);
-    QCOMPARE(fx.window().read_position(), 0);
-    QCOMPARE(fx.new_frames(), QStringList{read_of(4)});
+    QCOMPARE(listed(fx), QStringList({"ID 258 · slot 3", "ID 772 · slot 5 (silent)"}));
+    auto *list = fx.window().findChild<QComboBox *>(QStringLiteral("servoList"));
+    const auto *model = qobject_cast<const QStandardItemModel *>(list->model());
+    QVERIFY(!model->item(1)->isEnabled());
+    // Another slot altogether: nothing.
+    emit fx.worker()->slot_timeout(9, true);
+    QCOMPARE(fx.window().attached_app_id(), APP_ID);
 
-    // A frame of a type the window does not know attaches as well.
-    fx.receive(Fixture::reply(0x31, OTHER, 17, 5));
+    // It answers again: back in the list.
+    fx.receive(from_other(BusFrame::PRIM_DATA));
+    QCOMPARE(listed(fx), QStringList({"ID 258 · slot 3", "ID 772 · slot 5"}));
+    QVERIFY(model->item(1)->isEnabled());
+
+    // The attached servo's own slot: detached, and the next servo to answer
+    // is attached.
+    emit fx.worker()->slot_timeout(Fixture::REPLY_SLOT, true);
+    QCOMPARE(fx.window().attached_app_id(), std::uint16_t(0));
+    QCOMPARE(fx.enabled_servo_controls(), 0);
+    QCOMPARE(shown_in_list(fx), QString());
+    fx.receive(from_other(BusFrame::PRIM_DATA));
     QCOMPARE(fx.window().attached_app_id(), OTHER);
     QCOMPARE(fx.new_frames(), QStringList{read_of(4, "04 03")});
 }
 
+void tst_servo_replies::count_from_an_earlier_link_never_detaches_a_servo_heard_here()
+{
+    Fixture fx;
+    QVERIFY(attached_three_read(fx));
+    // A new connection: the servo attached before is kept, but not yet heard.
+    QVERIFY(fx.connect_held());
+    QCOMPARE(fx.window().attached_app_id(), APP_ID);
+    QCOMPARE(listed(fx), QStringList());
+
+    // Heard on the new link: a count begun on the old one does not let go
+    // of it; a count of this link's own polls does.
+    fx.receive(Fixture::data_frame(APP_ID));
+    QCOMPARE(shown_in_list(fx), QStringLiteral("ID 258 · slot 3"));
+    emit fx.worker()->slot_timeout(Fixture::REPLY_SLOT, false);
+    QCOMPARE(fx.window().attached_app_id(), APP_ID);
+    emit fx.worker()->slot_timeout(Fixture::REPLY_SLOT, true);
+    QCOMPARE(fx.window().attached_app_id(), std::uint16_t(0));
+
+    // A servo attached on the old link and never heard on this one goes with
+    // its slot's count, wherever that count began; until then another
+    // servo's frames take over, since the held one does not answer here.
+    QVERIFY(attached_three_read(fx));
+    QVERIFY(fx.connect_held());
+    emit fx.worker()->slot_timeout(Fixture::REPLY_SLOT, false);
+    QCOMPARE(fx.window().attached_app_id(), std::uint16_t(0));
+    QVERIFY(attached_three_read(fx));
+    QVERIFY(fx.connect_held());
+    fx.receive(from_other(BusFrame::PRIM_DATA));
+    QCOMPARE(fx.window().attached_app_id(), OTHER);
+}
+
 void tst_servo_replies::first_response_of_new_servo_is_shown_before_attach()
 {
-    constexpr std::uint16_t OTHER = 0x0304;
     Fixture fx;
     QVERIFY(fx.connect_held());
     fx.receive(Fixture::data_frame(APP_ID));
     fx.receive(Fixture::response(APP_ID, 4, 0));
     QCOMPARE(fx.window().read_position(), 1); // P1 awaited from 258
+    fx.window().servo_timeout();
     fx.new_frames();
 
-    // The other servo's P1 is shown and moves the old sequence (a read of P2
-    // for 258); then the attach restarts it for the new servo.
-    fx.receive(Fixture::response(OTHER, 17, 99));
+    // No servo attached: the other servo's P1 is shown and moves the old
+    // sequence on, though no read goes out for nobody; then the attach
+    // restarts the sequence for the new servo.
+    fx.receive(from_other(BusFrame::PRIM_RESPONSE, P1, 99));
     QCOMPARE(fx.state("edit_p1"), QStringLiteral("on:99"));
     QCOMPARE(fx.window().attached_app_id(), OTHER);
     QCOMPARE(fx.window().read_position(), 0);
-    QCOMPARE(fx.new_frames(), (QStringList{read_of(18), read_of(4, "04 03")}));
+    QCOMPARE(fx.new_frames(), QStringList{read_of(4, "04 03")});
 }
 
 void tst_servo_replies::servo_with_application_id_0_never_attaches()

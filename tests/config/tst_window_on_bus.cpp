@@ -8,6 +8,7 @@
 #include "sim/virtual_bus.h"
 #include "support/window_rig.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -29,17 +30,6 @@ QList<int> polled_slots(const QList<HeardFrame> &frames)
     for (const HeardFrame &frame : frames)
         polled << slot_of(frame.bytes);
     return polled;
-}
-
-/// Read requests for RANGE heard for \a app_id: one per start of the read sequence.
-int range_reads(const QList<HeardFrame> &frames, std::uint16_t app_id)
-{
-    int reads = 0;
-    for (const HeardFrame &frame : frames)
-        if (BusFrame::byte_at(frame.bytes, BusFrame::OFFSET_PRIM) == BusFrame::PRIM_READ
-            && frame_item(frame.bytes) == RANGE && BusFrame::app_id(frame.bytes) == app_id)
-            ++reads;
-    return reads;
 }
 
 /// Whether the last \a rounds × 32 polls were slots 0 to 31 in order, each round.
@@ -65,7 +55,6 @@ private slots:
 
     void reads_moves_and_changes_a_servo_data();
     void reads_moves_and_changes_a_servo();
-    void two_servos_take_turns_and_restart_the_reading();
     void all_32_slots_answer_in_order_and_nothing_is_lost();
     void bad_checksums_keep_the_slot_active_and_show_nothing();
 
@@ -144,47 +133,6 @@ void tst_window_on_bus::reads_moves_and_changes_a_servo()
     QCOMPARE(int(bus.servo(servo).saved_value(P2)), 61);
 }
 
-void tst_window_on_bus::two_servos_take_turns_and_restart_the_reading()
-{
-    constexpr std::uint16_t FIRST = 0x0A0A;
-    constexpr std::uint16_t SECOND = 0x0B0B;
-    VirtualBus bus;
-    bus.add_servo(2, FIRST);
-    bus.add_servo(5, SECOND);
-    QVERIFY(bus.start());
-    WindowRig rig({bus.port_path()});
-    servoWindow &window = rig.window();
-    rig.press_connect();
-    QVERIFY(window.worker());
-
-    // After each reply: the servo the window is attached to and where its
-    // read sequence stands.
-    QList<std::pair<std::uint16_t, int>> after_reply;
-    record_replies(window, [&window, &after_reply](const QByteArray &) {
-        after_reply.append({window.attached_app_id(), window.read_position()});
-    });
-    const auto switches = [&after_reply] {
-        int count = 0;
-        for (int i = 1; i < after_reply.size(); ++i)
-            count += after_reply[i].first != after_reply[i - 1].first;
-        return count;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(switches() >= 6, WAIT_MS);
-    window.worker()->stop();
-
-    for (int i = 1; i < after_reply.size(); ++i) {
-        QVERIFY(after_reply[i].first == FIRST || after_reply[i].first == SECOND);
-        if (after_reply[i].first != after_reply[i - 1].first)
-            QCOMPARE(after_reply[i].second, 0);
-    }
-    // Every switch sent the read of RANGE anew, to the servo just attached.
-    const QList<HeardFrame> heard = bus.heard();
-    QVERIFY2(
-        range_reads(heard, FIRST) >= 3, qPrintable(QString::number(range_reads(heard, FIRST))));
-    QVERIFY2(
-        range_reads(heard, SECOND) >= 3, qPrintable(QString::number(range_reads(heard, SECOND))));
-}
-
 void tst_window_on_bus::all_32_slots_answer_in_order_and_nothing_is_lost()
 {
     VirtualBus bus;
@@ -198,11 +146,15 @@ void tst_window_on_bus::all_32_slots_answer_in_order_and_nothing_is_lost()
 
     // Only the servos' frames: a late block could put one of our own
     // requests behind block 0, where the link passes it on like a reply.
+    // Meanwhile the queue stays short: the window asks one thing at a time,
+    // and only of the servo it holds.
     QList<int> reply_slots;
-    record_replies(window, [&reply_slots](const QByteArray &frame) {
+    int most_waiting = 0;
+    record_replies(window, [&reply_slots, &most_waiting, &window](const QByteArray &frame) {
         const std::uint8_t prim = BusFrame::byte_at(frame, BusFrame::OFFSET_PRIM);
         if (prim == BusFrame::PRIM_DATA || prim == BusFrame::PRIM_RESPONSE)
             reply_slots << slot_of(frame);
+        most_waiting = std::max(most_waiting, window.worker()->queued_count());
     });
     QTRY_VERIFY_WITH_TIMEOUT(
         ends_with_full_rounds(polled_slots(bus.heard()), 3), ALL_SLOTS_WAIT_MS);
@@ -226,7 +178,12 @@ void tst_window_on_bus::all_32_slots_answer_in_order_and_nothing_is_lost()
     // one answer lost anywhere would put the rest out of step.
     QVERIFY(reply_slots.size() > polled.size() / 2);
     QCOMPARE(reply_slots, polled.mid(0, reply_slots.size()));
-    QVERIFY(window.attached_app_id() != 0);
+    // Every servo listed; the first to answer held throughout and read once.
+    QCOMPARE(window.findChild<QComboBox *>(QStringLiteral("servoList"))->count(),
+        BusFrame::SLOT_COUNT);
+    QCOMPARE(window.attached_app_id(), std::uint16_t(0x100));
+    QVERIFY(rig.all_values_read());
+    QVERIFY2(most_waiting <= 1, qPrintable(QString::number(most_waiting)));
 }
 
 void tst_window_on_bus::bad_checksums_keep_the_slot_active_and_show_nothing()

@@ -19,8 +19,8 @@ namespace {
 constexpr int WAIT_MS = 20000;
 constexpr int SERVO_SLOT = 3;
 constexpr std::uint16_t APP_ID = 0x0102;
-// A cycle lasts 20 to 30 ms: a minute of polling.
-constexpr int MINUTE_OF_CYCLES = 2400;
+// A cycle lasts 20 to 30 ms: two minutes of polling.
+constexpr int TWO_MINUTES_OF_CYCLES = 4800;
 constexpr int LINE_FLAPS = 5;
 
 struct Phase
@@ -29,13 +29,15 @@ struct Phase
     int cycles;
 };
 
-// Answering phases long enough to attach; silences either clearly long
-// enough to detach (six polls or more, the servo's slot getting every second
-// frame) or clearly too short (three polls at most).
+// Answering phases long enough to be found again (a slot that fell silent
+// left the active round, and the scan of the other slots polls it once in 32
+// cycles) and attached; silences either clearly long enough to detach (six
+// polls or more, the servo's slot getting every second frame) or clearly too
+// short (three polls at most).
 QList<Phase> flapping_schedule(int total_cycles)
 {
     std::mt19937 random(7);
-    std::uniform_int_distribution<int> answering(8, 120);
+    std::uniform_int_distribution<int> answering(40, 120);
     std::uniform_int_distribution<int> long_silence(12, 60);
     std::uniform_int_distribution<int> short_gap(1, 6);
     std::bernoulli_distribution brief(0.3);
@@ -57,14 +59,14 @@ class tst_flapping_servo : public QObject
     Q_OBJECT
 
 private slots:
-    void a_minute_of_flapping();
+    void two_minutes_of_flapping();
     void flapping_on_a_line();
 };
 
 // The window's own worker, on a held line, is driven cycle by cycle: what it
 // sends goes to the servo, and the echo with the servo's answer comes back as
 // the next cycle's input, as on the bus.
-void tst_flapping_servo::a_minute_of_flapping()
+void tst_flapping_servo::two_minutes_of_flapping()
 {
     WindowRig rig;
     QVERIFY(rig.connect_held());
@@ -78,7 +80,7 @@ void tst_flapping_servo::a_minute_of_flapping()
     int attaches = 0;
     int completed_reads = 0;
     bool was_read = false;
-    for (const Phase &phase : flapping_schedule(MINUTE_OF_CYCLES)) {
+    for (const Phase &phase : flapping_schedule(TWO_MINUTES_OF_CYCLES)) {
         servo.set_silent(phase.silent);
         const int timeouts_before = timeouts;
         for (int cycle = 0; cycle < phase.cycles; ++cycle) {

@@ -25,6 +25,12 @@ QByteArray with_bad_checksum(QByteArray bytes)
 
 const QByteArray echo = frame(7, BusFrame::PRIM_IDLE);
 
+int slot_of(const QByteArray &sent)
+{
+    return sent.isEmpty() ? -1
+                          : BusFrame::phyid_index(BusFrame::byte_at(sent, BusFrame::OFFSET_PHYID));
+}
+
 QList<int> seen_slots(const SerialThread &worker)
 {
     QList<int> seen;
@@ -71,6 +77,9 @@ private slots:
 
     void timeout_once_at_fifth_unanswered_poll();
     void counters_carry_over_to_the_next_worker();
+    void silent_slot_leaves_the_round_data();
+    void silent_slot_leaves_the_round();
+    void healthy_servo_keeps_every_second_poll();
 };
 
 void tst_serial_cycle::takes_blocks_behind_the_echo_data()
@@ -231,12 +240,93 @@ void tst_serial_cycle::counters_carry_over_to_the_next_worker()
     // The new worker has never seen slot 3, yet its fifth silent poll counts.
     SerialThread second(nullptr, QString(), ticks);
     QSignalSpy timeouts(&second, &SerialThread::rx_timeout);
+    QSignalSpy second_silent(&second, &SerialThread::slot_timeout);
     for (int cycle = 0; cycle < 64 && timeouts.isEmpty(); ++cycle) {
         second.next_frame();
         second.take_input(QByteArray());
     }
     QCOMPARE(timeouts.size(), 1);
     QCOMPARE(ticks.count(3), SerialThread::TIMEOUT_TICKS);
+    // The window learns that the count began under the first worker.
+    QCOMPARE(second_silent.size(), 1);
+    QCOMPARE(second_silent.first().at(0).toInt(), 3);
+    QCOMPARE(second_silent.first().at(1).toBool(), false);
+}
+
+// Slot 3 holds a servo that answers every poll; the other slots were marked
+// active once, by noise or a backlog of echoes, and never answer.
+void tst_serial_cycle::silent_slot_leaves_the_round_data()
+{
+    QTest::addColumn<QList<int>>("phantoms");
+    QTest::newRow("one phantom slot") << QList<int>{17};
+    QTest::newRow("thirty phantom slots") << [] {
+        QList<int> slots_marked;
+        for (int slot = 0; slot < BusFrame::SLOT_COUNT; ++slot)
+            if (slot != 3 && slot != 8)
+                slots_marked << slot;
+        return slots_marked;
+    }();
+}
+
+void tst_serial_cycle::silent_slot_leaves_the_round()
+{
+    QFETCH(QList<int>, phantoms);
+
+    SerialThread worker(nullptr, QString());
+    QSignalSpy silent(&worker, &SerialThread::slot_timeout);
+    QVERIFY(silent.isValid());
+    hear_from(worker, QList<int>{3} + phantoms);
+
+    QMap<int, int> polls;
+    QByteArray sent;
+    for (int cycle = 0; cycle < 40 * (phantoms.size() + 1); ++cycle) {
+        // The echo, and slot 3's answer when it was polled.
+        QByteArray input = sent;
+        if (slot_of(sent) == 3)
+            input += frame(3, BusFrame::PRIM_DATA);
+        worker.take_input(input);
+        sent = worker.next_frame();
+        ++polls[slot_of(sent)];
+    }
+
+    // Each phantom was polled five times as an active slot and then fell back
+    // to the scan of the inactive slots: one time-out each, its own count.
+    QMap<int, int> timeouts;
+    for (const QList<QVariant> &call : silent) {
+        ++timeouts[call.at(0).toInt()];
+        QVERIFY(call.at(1).toBool());
+    }
+    for (int phantom : phantoms)
+        QCOMPARE(timeouts.value(phantom), 1);
+    QCOMPARE(timeouts.value(3), 0);
+    // So the servo is back to every second poll.
+    const QList<int> recent = schedule(worker, 20);
+    QCOMPARE(recent.count(3), 10);
+}
+
+void tst_serial_cycle::healthy_servo_keeps_every_second_poll()
+{
+    SerialThread worker(nullptr, QString());
+    QSignalSpy silent(&worker, &SerialThread::slot_timeout);
+    hear_from(worker, {5});
+    QList<int> order;
+    QByteArray sent;
+    for (int cycle = 0; cycle < 200; ++cycle) {
+        QByteArray input = sent;
+        if (slot_of(sent) == 5)
+            input += frame(5, BusFrame::PRIM_DATA);
+        worker.take_input(input);
+        sent = worker.next_frame();
+        order << slot_of(sent);
+    }
+    // Exactly the scheduler's rule: 5 and an inactive slot in turn, each
+    // inactive slot once in 31, and no time-out for anyone before its fifth
+    // unanswered poll.
+    for (int i = 0; i + 1 < order.size(); ++i)
+        QVERIFY(order[i] == 5 || order[i + 1] == 5);
+    QVERIFY(order.count(5) >= order.size() / 2);
+    for (const QList<QVariant> &call : silent)
+        QVERIFY(call.at(0).toInt() != 5);
 }
 
 QTEST_GUILESS_MAIN(tst_serial_cycle)
