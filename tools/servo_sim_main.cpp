@@ -38,12 +38,20 @@ int main(int argc, char *argv[])
 
     VirtualBus bus;
     apply_sim_options(bus, *options);
-    if (options->verbose)
-        bus.set_observer([](const HeardFrame &frame, const QList<QByteArray> &answers) {
-            console_line(frame_log_line(frame.time_ns, QStringLiteral("master"), frame.bytes));
-            for (const QByteArray &answer : answers)
-                console_line(frame_log_line(frame.time_ns, QStringLiteral("servo"), answer));
-        });
+    // Every request says which servo it reached; the verbose log shows every
+    // frame besides.
+    const bool verbose = options->verbose;
+    bus.set_observer([&bus, verbose](const HeardFrame &frame, const QList<QByteArray> &answers) {
+        const QString reach = reach_text(bus, frame.bytes);
+        if (!verbose) {
+            if (!reach.isEmpty())
+                console_line(QStringLiteral("heard: ") + describe_frame(frame.bytes) + reach);
+            return;
+        }
+        console_line(frame_log_line(frame.time_ns, QStringLiteral("master"), frame.bytes) + reach);
+        for (const QByteArray &answer : answers)
+            console_line(frame_log_line(frame.time_ns, QStringLiteral("servo"), answer));
+    });
     if (!bus.start()) {
         std::fprintf(stderr, "servo-sim: cannot open a pseudo-terminal: %s\n",
             qPrintable(qt_error_string(errno)));

@@ -29,7 +29,9 @@ QString description()
                        "machine's serial ports, never a pseudo-terminal, so run its window as "
                        "servo-config-demo --port /dev/pts/5, which offers the path first in "
                        "its port list. The servos answer until servo-sim is stopped with "
-                       "Ctrl+C, SIGTERM or the command quit."),
+                       "Ctrl+C, SIGTERM or the command quit. Every read and write request "
+                       "it hears is shown with the servo it reached, such as \"heard: "
+                       "PRIM_WRITE slot 1 app 258 P1 = 150 -> servo ID 258 in slot 1\"."),
         QString(),
         QStringLiteral("Commands on standard input, one a line (SLOT is a slot number 0-31 "
                        "or \"all\", the default):"),

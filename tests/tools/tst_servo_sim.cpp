@@ -138,6 +138,7 @@ private slots:
     void goes_on_serving_when_its_output_is_closed_data();
     void goes_on_serving_when_its_output_is_closed();
     void verbose_log_shows_every_frame_decoded();
+    void says_which_servo_each_request_reached();
     void without_echo_the_tool_sees_no_answer();
     void help_describes_options_commands_and_signals();
     void refuses_bad_arguments_data();
@@ -350,13 +351,52 @@ void tst_servo_sim::verbose_log_shows_every_frame_decoded()
         QRegularExpression::MultilineOption);
     QTRY_VERIFY_WITH_TIMEOUT(logged(poll) && logged(answer), WAIT_MS);
 
+    // A request says which servo it reached.
     worker.queue_write(read_request(APP_ID, LEFT_POINT_OFFSET));
+    worker.queue_write(read_request(601, P1));
     QTRY_VERIFY_WITH_TIMEOUT(
         logged(QRegularExpression(QStringLiteral("PRIM_RESPONSE slot 3 app 600 "
                                                  "LEFT_POINT_OFFSET = -200$"),
             QRegularExpression::MultilineOption)),
         WAIT_MS);
+    QVERIFY(logged(QRegularExpression(
+        QStringLiteral(R"(master .*PRIM_READ slot \d+ app 600 LEFT_POINT_OFFSET -> servo ID 600 )"
+                       R"(in slot 3$)"),
+        QRegularExpression::MultilineOption)));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        logged(QRegularExpression(QStringLiteral(R"(PRIM_READ slot \d+ app 601 P1 -> no servo )"
+                                                 R"(answers to ID 601$)"),
+            QRegularExpression::MultilineOption)),
+        WAIT_MS);
     worker.stop();
+    sim.terminate();
+    QVERIFY(sim.waitForFinished(WAIT_MS));
+}
+
+void tst_servo_sim::says_which_servo_each_request_reached()
+{
+    QProcess sim;
+    const QString path = start_sim(sim, {"--servo", "1:258", "--servo", "2:259"});
+    sim.closeWriteChannel();
+    SerialThread worker(nullptr, path);
+    worker.queue_write(write_byte(259, P1, 5));
+    worker.queue_write(read_request(0, P1));
+    worker.start();
+
+    QByteArray log;
+    QTRY_VERIFY_WITH_TIMEOUT((log += sim.readAllStandardOutput()).count("\n") >= 2, WAIT_MS);
+    worker.stop();
+    const QStringList lines = QString::fromLocal8Bit(log).split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(QRegularExpression(
+                 QStringLiteral(
+                     R"(^heard: PRIM_WRITE slot \d+ app 259 P1 = 5 -> servo ID 259 in slot 2$)"))
+                 .match(lines.value(0))
+                 .hasMatch(),
+        qPrintable(lines.value(0)));
+    QVERIFY2(lines.value(1).endsWith(QStringLiteral("-> no servo answers to ID 0")),
+        qPrintable(lines.value(1)));
+    // Idle frames and the servos' answers are not listed without --verbose.
+    QCOMPARE(lines.size(), 2);
     sim.terminate();
     QVERIFY(sim.waitForFinished(WAIT_MS));
 }
