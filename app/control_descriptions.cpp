@@ -51,6 +51,14 @@ const ControlDescription descriptions[] = {
         nullptr},
     {"button_motor_dir", "Motor mounting direction (checked: reverse)",
         "Switches the motor's mounting direction between normal and reverse and saves it", nullptr},
+    {"button_save_settings", "Save settings: keep the servo's settings in a file",
+        "Writes the attached servo's settings, as last read back, to a file you name; enabled "
+        "once all its values are read",
+        nullptr},
+    {"button_load_settings", "Load settings: write settings from a file into the servo",
+        "Reads a settings file, shows beside the servo's values what would change, and on "
+        "confirmation writes, saves and reads back each setting that differs",
+        nullptr},
     {"status_line", "Status", "What the tool is doing and what just happened", nullptr},
     {"edit_p1", "P1 gain (0-255)",
         "P1 gain, a whole number from 0 to 255; Return writes it to the servo, saves it and "

@@ -84,7 +84,11 @@ void servoWindow::UI()
     edit_p2 = make_field(this, "edit_p2");
     edit_d1 = make_field(this, "edit_d1");
     edit_td = make_field(this, "edit_td");
+    button_save_settings
+        = make_button(this, "button_save_settings", QStringLiteral("&Save settings…"));
     edit_gap = make_field(this, "edit_gap");
+    button_load_settings
+        = make_button(this, "button_load_settings", QStringLiteral("&Load settings…"));
 
     status_line = new QLabel(this);
     status_line->setObjectName(QStringLiteral("status_line"));
@@ -114,7 +118,9 @@ void servoWindow::UI()
     glayout->addWidget(edit_p2, 5, 2);
     glayout->addWidget(edit_d1, 6, 0);
     glayout->addWidget(edit_td, 6, 2);
+    glayout->addWidget(button_save_settings, 7, 0);
     glayout->addWidget(edit_gap, 7, 1);
+    glayout->addWidget(button_load_settings, 7, 2);
     glayout->addWidget(status_line, 8, 0, 1, 3);
 
     put_caption(edit_left, QStringLiteral("Left end"));
@@ -137,6 +143,9 @@ void servoWindow::UI()
 
     connect(button_connect, &QPushButton::clicked, this, &servoWindow::get_servoes);
     connect(servoList, &ServoList::picked, this, &servoWindow::pick_servo);
+    connect(button_save_settings, &QPushButton::clicked, this, &servoWindow::save_settings);
+    connect(button_load_settings, &QPushButton::clicked, this, &servoWindow::load_settings);
+    update_settings_buttons();
     connect_controls();
     describe_controls(this);
     show_where_things_stand();
@@ -234,8 +243,10 @@ void servoWindow::link_lost(const QString &reason)
     settling_clock.stop();
     button_connect->setText(QStringLiteral("Connect"));
     servoList->forget_all();
+    const QString unfinished = take_unfinished_load();
     reset_id();
-    show_status(QStringLiteral("Lost the port %1: %2").arg(sth->port_name(), reason));
+    show_status(QStringLiteral("Lost the port %1: %2").arg(sth->port_name(), reason)
+        + (unfinished.isEmpty() ? QString() : QLatin1Char(' ') + unfinished));
 }
 
 void servoWindow::show_settling()

@@ -7,11 +7,13 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QMap>
 #include <QTimer>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QCloseEvent;
 class QGridLayout;
@@ -74,6 +76,15 @@ public:
     /// What the status line says now.
     QString status_text() const;
 
+    /// Writes the attached servo's settings, as last read back, to \a path.
+    /// "Save settings…" asks for the path and calls this.
+    bool save_settings_to(const QString &path);
+    /// Reads and checks the settings file at \a path and shows beside the
+    /// servo's values what would change; on confirmation writes each
+    /// differing setting, saves and reads it back, one after another.
+    /// "Load settings…" asks for the path and calls this.
+    void load_settings_from(const QString &path);
+
 public slots:
     void get_servoes();
     void serial_receive(const QByteArray &frame);
@@ -107,6 +118,18 @@ private:
     void reset_id();
     void disable_UI();
     void confirm_write(std::uint8_t item, int held);
+
+    // Settings files.
+    void save_settings();
+    void load_settings();
+    void update_settings_buttons();
+    void start_settings_load(
+        const QString &file_name, const QList<std::pair<std::uint8_t, int>> &writes);
+    void write_next_loaded_setting();
+    void loaded_setting_read_back(std::uint8_t item, int held);
+    /// What became of a load that a lost servo or link interrupted, in a
+    /// sentence; empty when none was running. Ends the load.
+    QString take_unfinished_load();
 
     // Control actions.
     void button_left_down();
@@ -176,6 +199,8 @@ private:
     QLineEdit *edit_d1 = nullptr;
     QLineEdit *edit_td = nullptr;
     QLineEdit *edit_gap = nullptr;
+    QPushButton *button_save_settings = nullptr;
+    QPushButton *button_load_settings = nullptr;
     QLabel *status_line = nullptr;
 
     std::uint16_t appID = 0;
@@ -186,4 +211,18 @@ private:
     int servo_param_fsm = 0;
     /// Settings written and saved whose read-back has not come yet: the value written, by item.
     QHash<std::uint8_t, int> written_values;
+    /// The attached servo's settings as last read back, by item.
+    QMap<std::uint8_t, int> servo_values;
+
+    /// A settings file being written to the servo, one setting after another.
+    struct SettingsLoad
+    {
+        QString file_name;
+        QList<std::pair<std::uint8_t, int>> to_write;
+        int total = 0;
+        std::optional<std::uint8_t> in_flight;
+        QStringList confirmed;
+        QStringList held_otherwise;
+    };
+    std::optional<SettingsLoad> settings_load;
 };

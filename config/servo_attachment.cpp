@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 void servoWindow::serial_receive(const QByteArray &frame)
 {
     servo_response(frame);
@@ -23,12 +25,14 @@ void servoWindow::servo_timeout()
 {
     const bool was_attached = appID != 0;
     const std::uint16_t silent = appID;
+    const QString unfinished = take_unfinished_load();
     reset_id();
     if (was_attached)
         show_status(QStringLiteral("The servo with ID %1 in slot %2 stopped answering: its "
                                    "controls are off until it answers again.")
                         .arg(silent)
-                        .arg(attached_phy_slot));
+                        .arg(attached_phy_slot)
+            + (unfinished.isEmpty() ? QString() : QLatin1Char(' ') + unfinished));
 }
 
 // A slot fell silent: its servos are marked so in the list, and the attached
@@ -80,6 +84,8 @@ void servoWindow::attach(std::uint16_t app_id, int slot)
     attached_heard_on_link = true;
     servo_param_fsm = 0;
     written_values.clear();
+    servo_values.clear();
+    update_settings_buttons();
     servoList->show_attached(appID, attached_phy_slot);
     myprint(QStringLiteral("attach %1").arg(appID));
     auto_read_servo_params();
@@ -90,11 +96,14 @@ void servoWindow::attach(std::uint16_t app_id, int slot)
 // until they arrive nothing of the previous servo is shown.
 void servoWindow::pick_servo(std::uint16_t app_id, int slot)
 {
+    const QString unfinished = take_unfinished_load();
     disable_UI();
     for (const FieldAction &action : field_actions())
         action.field->clear();
     show_motor_direction(false);
     attach(app_id, slot);
+    if (!unfinished.isEmpty())
+        show_status(status_text() + QLatin1Char(' ') + unfinished);
 }
 
 void servoWindow::display_data(const QByteArray &frame)
@@ -107,14 +116,23 @@ void servoWindow::display_data(const QByteArray &frame)
         const std::uint8_t item = frame_item(frame);
         const bool from_attached = BusFrame::app_id(frame) == appID && appID != 0;
         const bool read_back = from_attached && written_values.contains(item);
-        if (read_back)
-            confirm_write(item, response_value(frame));
+        if (from_attached
+            && std::find(servo_param_prims.begin(), servo_param_prims.end(), item)
+                != servo_param_prims.end())
+            servo_values.insert(item, response_value(frame));
         if (servo_param_fsm < READ_SEQUENCE_END && servo_param_prims[servo_param_fsm] == item) {
             ++servo_param_fsm;
             auto_read_servo_params();
             // What a write left in the servo says more than the sequence's progress.
             if (from_attached && !read_back)
                 show_where_things_stand();
+            update_settings_buttons();
+        }
+        if (read_back) {
+            if (settings_load && settings_load->in_flight == item)
+                loaded_setting_read_back(item, response_value(frame));
+            else
+                confirm_write(item, response_value(frame));
         }
         break;
     }
@@ -236,6 +254,8 @@ void servoWindow::reset_id()
     myprint(QStringLiteral("detach %1").arg(appID));
     appID = 0;
     written_values.clear();
+    settings_load.reset();
+    update_settings_buttons();
     servoList->show_attached(0, -1);
     disable_UI();
 }

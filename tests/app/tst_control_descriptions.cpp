@@ -41,7 +41,9 @@ const QStringList grid_order{
     "edit_p2",
     "edit_d1",
     "edit_td",
+    "button_save_settings",
     "edit_gap",
+    "button_load_settings",
 };
 
 const QStringList DEAD_PORTS{"/dev/no-such-port", "/dev/no-such-port-2"};
@@ -54,8 +56,9 @@ QWidget *control(const servoWindow &window, const QString &name)
     return window.findChild<QWidget *>(name);
 }
 
-// A servo answers all nine reads; its range matches no range button, so all
-// three are enabled and every control but the unused center field is open.
+// A servo is heard and answers all nine reads; its range matches no range
+// button, so all three are enabled and every control but the unused center
+// field is open.
 void attach_servo(servoWindow &window)
 {
     const std::pair<std::uint8_t, std::uint16_t> values[] = {
@@ -69,6 +72,7 @@ void attach_servo(servoWindow &window)
         {LEFT_POINT_OFFSET, 100},
         {RIGHT_POINT_OFFSET, 200},
     };
+    window.serial_receive(BusFrame::make(BusFrame::PRIM_DATA, APP_ID));
     for (const auto &[item, value] : values)
         window.serial_receive(BusFrame::make(BusFrame::PRIM_RESPONSE, APP_ID, item, value));
 }

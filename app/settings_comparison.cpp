@@ -1,0 +1,80 @@
+#include "app/settings_comparison.h"
+
+#include "config/parameter_items.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+SettingsComparison::SettingsComparison(const QMap<std::uint8_t, int> &held, const QString &servo,
+    const ServoSettings &file, const QString &file_name, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("settings_comparison"));
+    setWindowTitle(QStringLiteral("Load settings"));
+
+    for (std::uint8_t item : servo_param_prims)
+        if (held.value(item) != file.values.value(item))
+            changes << item;
+
+    auto *intro = new QLabel(
+        QStringLiteral("%1 against the servo %2. The settings marked will be written to the "
+                       "servo, saved and read back, one after another.")
+            .arg(file_name, servo),
+        this);
+    intro->setWordWrap(true);
+
+    const QString from = file.saved_at.isValid()
+        ? QStringLiteral("File (ID %1, %2)")
+              .arg(file.app_id)
+              .arg(file.saved_at.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")))
+        : QStringLiteral("File (ID %1)").arg(file.app_id);
+    auto *table = new QTableWidget(int(servo_param_prims.size()), 3, this);
+    table->setObjectName(QStringLiteral("settings_table"));
+    table->setHorizontalHeaderLabels(
+        {QStringLiteral("Setting"), QStringLiteral("Servo holds"), from});
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    int row = 0;
+    for (std::uint8_t item : servo_param_prims) {
+        const bool differs = changes.contains(item);
+        const QStringList cells{item_title(item), value_text(item, held.value(item)),
+            value_text(item, file.values.value(item))
+                + (differs ? QStringLiteral("  (will be written)") : QString())};
+        for (int column = 0; column < cells.size(); ++column) {
+            auto *cell = new QTableWidgetItem(cells[column]);
+            if (differs) {
+                QFont bold = cell->font();
+                bold.setBold(true);
+                cell->setFont(bold);
+                cell->setBackground(QColor(0xff, 0xf2, 0xb3));
+            }
+            table->setItem(row, column, cell);
+        }
+        ++row;
+    }
+    table->resizeColumnsToContents();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setMinimumWidth(table->horizontalHeader()->length() + 2 * table->frameWidth());
+    table->setMinimumHeight(table->verticalHeader()->length() + table->horizontalHeader()->height()
+        + 2 * table->frameWidth());
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    QPushButton *write = buttons->addButton(changes.size() == 1
+            ? QStringLiteral("Write 1 setting")
+            : QStringLiteral("Write %1 settings").arg(changes.size()),
+        QDialogButtonBox::AcceptRole);
+    write->setObjectName(QStringLiteral("write_settings"));
+    write->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addWidget(table);
+    layout->addWidget(buttons);
+}

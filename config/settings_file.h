@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QMap>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+/// A servo's settings as kept in a file: the nine items of the read
+/// sequence, with where they came from.
+///
+/// The file is JSON, for example
+///
+///     {
+///       "format": "servo-config settings",
+///       "format_version": 1,
+///       "application_id": 258,
+///       "slot": 3,
+///       "saved_at": "2026-12-16T18:48:09Z",
+///       "tool_version": "0.1.0",
+///       "settings": { "range": 0, "p1": 120, ..., "right_point_offset": 200 }
+///     }
+///
+/// with every setting by the lower-case name of its item and its value as
+/// the window shows it (range 0 = 120 Deg, 1 = 90 Deg, 2 = 180 Deg; motor
+/// polarity 0 = normal, 1 = reverse).
+struct ServoSettings
+{
+    static constexpr int FORMAT_VERSION = 1;
+    /// Larger files are refused unread: a settings file is a few hundred bytes.
+    static constexpr qint64 MAX_FILE_BYTES = 64 * 1024;
+
+    std::uint16_t app_id = 0;
+    int slot = 0;
+    QDateTime saved_at;
+    QString tool_version;
+    /// Value by item code, exactly the nine items of the read sequence.
+    QMap<std::uint8_t, int> values;
+
+    QByteArray to_json() const;
+
+    /// Reads \a text, checking it whole: the format and its version, every
+    /// item present once and within its range, nothing unknown. Nothing, with
+    /// \a error saying what is wrong in plain words, when any of it fails.
+    static std::optional<ServoSettings> from_json(const QByteArray &text, QString &error);
+
+    /// Reads and checks the file at \a path, refusing one too large to be a
+    /// settings file before reading it.
+    static std::optional<ServoSettings> load(const QString &path, QString &error);
+
+    /// The key of \a item in the file: "p1", "pot_gap", ...
+    static QString key(std::uint8_t item);
+};
