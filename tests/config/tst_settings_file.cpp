@@ -1,0 +1,163 @@
+// The settings file: what it holds, and every way a file can be wrong, each
+// refused whole with a clear reason.
+
+#include "config/parameter_items.h"
+#include "config/settings_file.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+ServoSettings example()
+{
+    ServoSettings settings;
+    settings.app_id = 258;
+    settings.slot = 3;
+    settings.saved_at = QDateTime(QDate(2026, 12, 16), QTime(18, 48, 9), Qt::UTC);
+    settings.tool_version = QStringLiteral("0.1.0");
+    const int values[] = {RANGE_180, 150, 60, 30, 8, 1, 3, -200, 32767};
+    for (std::size_t i = 0; i < servo_param_prims.size(); ++i)
+        settings.values.insert(servo_param_prims[i], values[i]);
+    return settings;
+}
+
+QJsonObject example_json()
+{
+    return QJsonDocument::fromJson(example().to_json()).object();
+}
+
+QByteArray edited(const std::function<void(QJsonObject &)> &edit)
+{
+    QJsonObject root = example_json();
+    edit(root);
+    return QJsonDocument(root).toJson();
+}
+
+QByteArray with_setting(const QString &key, const QJsonValue &value)
+{
+    return edited([&](QJsonObject &root) {
+        QJsonObject settings = root.value("settings").toObject();
+        if (value.isUndefined())
+            settings.remove(key);
+        else
+            settings.insert(key, value);
+        root.insert("settings", settings);
+    });
+}
+
+} // namespace
+
+class tst_settings_file : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void holds_the_nine_settings_and_their_origin();
+    void bad_files_are_refused_whole_data();
+    void bad_files_are_refused_whole();
+    void huge_and_unreadable_files_are_not_read();
+};
+
+void tst_settings_file::holds_the_nine_settings_and_their_origin()
+{
+    const QJsonObject root = example_json();
+    QCOMPARE(root.value("format").toString(), QStringLiteral("servo-config settings"));
+    QCOMPARE(root.value("format_version").toInt(), 1);
+    QCOMPARE(root.value("application_id").toInt(), 258);
+    QCOMPARE(root.value("slot").toInt(), 3);
+    QCOMPARE(root.value("saved_at").toString(), QStringLiteral("2026-12-16T18:48:09Z"));
+    QCOMPARE(root.value("tool_version").toString(), QStringLiteral("0.1.0"));
+    QCOMPARE(root.value("settings").toObject().keys(),
+        QStringList({"d1", "left_point_offset", "motor_polarity", "p1", "p2", "pot_gap", "range",
+            "right_point_offset", "td"}));
+    QCOMPARE(root.value("settings").toObject().value("left_point_offset").toInt(), -200);
+
+    QString error;
+    const auto read = ServoSettings::from_json(example().to_json(), error);
+    QVERIFY2(read, qPrintable(error));
+    QCOMPARE(read->values, example().values);
+    QCOMPARE(read->app_id, std::uint16_t(258));
+    QCOMPARE(read->slot, 3);
+    QCOMPARE(read->saved_at, example().saved_at);
+}
+
+void tst_settings_file::bad_files_are_refused_whole_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("empty") << QByteArray() << "the file is empty";
+    QTest::newRow("blanks only") << QByteArray(" \n\t ") << "the file is empty";
+    QTest::newRow("not JSON") << QByteArray("P1=150\n") << "not valid JSON";
+    QTest::newRow("cut short") << example().to_json().left(60) << "not valid JSON";
+    QTest::newRow("a list") << QByteArray("[1, 2]") << "holds no JSON object";
+    QTest::newRow("another format")
+        << edited([](QJsonObject &root) { root.insert("format", "something else"); })
+        << "is not \"servo-config settings\"";
+    QTest::newRow("format version 2")
+        << edited([](QJsonObject &root) { root.insert("format_version", 2); })
+        << "format version 2 is not one this tool reads";
+    QTest::newRow("no format version")
+        << edited([](QJsonObject &root) { root.remove("format_version"); })
+        << "format version null";
+    QTest::newRow("P1 256") << with_setting("p1", 256) << "p1 must be a whole number from 0 to 255";
+    QTest::newRow("gap -1") << with_setting("pot_gap", -1) << "pot_gap must be a whole number";
+    QTest::newRow("range 3") << with_setting("range", 3)
+                             << "range must be a whole number from 0 to 2";
+    QTest::newRow("left end 40000")
+        << with_setting("left_point_offset", 40000) << "from -32768 to 32767, not 40000";
+    QTest::newRow("P1 1.5") << with_setting("p1", 1.5) << "not 1.5";
+    QTest::newRow("P1 as text") << with_setting("p1", "150") << "not \"150\"";
+    QTest::newRow("unknown setting")
+        << with_setting("current_limit", 120) << "unknown setting \"current_limit\"";
+    QTest::newRow("unknown key") << edited([](QJsonObject &root) {
+        root.insert("comment", "tuned");
+    }) << "unknown key \"comment\"";
+    QTest::newRow("missing setting")
+        << with_setting("td", QJsonValue::Undefined) << "missing setting \"td\"";
+    QTest::newRow("no settings") << edited([](QJsonObject &root) { root.remove("settings"); })
+                                 << "\"settings\" is missing";
+    QTest::newRow("application ID 70000")
+        << edited([](QJsonObject &root) { root.insert("application_id", 70000); })
+        << "\"application_id\" must be a whole number from 0 to 65535";
+}
+
+void tst_settings_file::bad_files_are_refused_whole()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, reason);
+
+    QString error;
+    QVERIFY(!ServoSettings::from_json(text, error));
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    QVERIFY2(error.size() < 200, qPrintable(error));
+}
+
+void tst_settings_file::huge_and_unreadable_files_are_not_read()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString error;
+
+    QFile huge(folder.filePath("huge.json"));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.write(QByteArray(ServoSettings::MAX_FILE_BYTES + 1, ' ')) > 0);
+    huge.close();
+    QVERIFY(!ServoSettings::load(huge.fileName(), error));
+    QVERIFY2(error.contains("far too large for a settings file"), qPrintable(error));
+
+    QVERIFY(!ServoSettings::load(folder.filePath("missing.json"), error));
+    QVERIFY2(error.startsWith("cannot read it"), qPrintable(error));
+
+    QFile good(folder.filePath("good.json"));
+    QVERIFY(good.open(QIODevice::WriteOnly));
+    good.write(example().to_json());
+    good.close();
+    QVERIFY2(ServoSettings::load(good.fileName(), error), qPrintable(error));
+}
+
+QTEST_GUILESS_MAIN(tst_settings_file)
+#include "tst_settings_file.moc"
