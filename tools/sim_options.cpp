@@ -1,6 +1,7 @@
 #include "tools/sim_options.h"
 
 #include "config/parameter_items.h"
+#include "config/settings_file.h"
 #include "link/bus_frame.h"
 #include "sim/virtual_bus.h"
 #include "tools/sim_controller.h"
@@ -15,6 +16,7 @@ namespace {
 const QString SERVOS = QStringLiteral("servos");
 const QString SERVO = QStringLiteral("servo");
 const QString SET = QStringLiteral("set");
+const QString LOAD = QStringLiteral("load");
 const QString NO_ECHO = QStringLiteral("no-echo");
 const QString VERBOSE = QStringLiteral("verbose");
 
@@ -119,6 +121,12 @@ void add_sim_options(QCommandLineParser &parser)
                            "to 65535 and fills bytes 6-7 of the answers. Repeatable, "
                            "e.g. --set P1=150 --set 3:RANGE=2."),
             QStringLiteral("[slot:]item=value")},
+        {LOAD,
+            QStringLiteral("Starts the servos on <slot> (all servos without it) with the "
+                           "settings kept in <file> by servo-config's \"Save settings\", so "
+                           "that a saved servo can be replayed without hardware. --set "
+                           "values are applied after it."),
+            QStringLiteral("[slot:]file")},
         {NO_ECHO,
             QStringLiteral("The master's bytes do not come back as an echo, unlike on the real "
                            "single-wire bus. servo-config takes the first block of every "
@@ -180,6 +188,27 @@ std::optional<SimOptions> read_sim_options(const QCommandLineParser &parser, QSt
             const int slot = (i + 1) % BusFrame::SLOT_COUNT;
             options.servos.append({slot, default_app_id(slot)});
         }
+    }
+
+    // Files first, so that --set can change what a file holds.
+    for (const QString &text : parser.values(LOAD)) {
+        const int colon = text.indexOf(QLatin1Char(':'));
+        const std::optional<int> slot = colon > 0 ? parse_slot(text.left(colon)) : std::nullopt;
+        const QString path = slot ? text.mid(colon + 1) : text;
+        if (slot
+            && std::none_of(options.servos.cbegin(), options.servos.cend(),
+                [&slot](const SimServo &servo) { return servo.slot == *slot; })) {
+            error = QStringLiteral("--load %1: no servo on slot %2").arg(text).arg(*slot);
+            return std::nullopt;
+        }
+        QString why;
+        const std::optional<ServoSettings> settings = ServoSettings::load(path, why);
+        if (!settings) {
+            error = QStringLiteral("--load %1: %2").arg(path, why);
+            return std::nullopt;
+        }
+        for (auto value = settings->values.cbegin(); value != settings->values.cend(); ++value)
+            options.values.append({slot, value.key(), static_cast<std::uint16_t>(value.value())});
     }
 
     for (const QString &text : parser.values(SET)) {

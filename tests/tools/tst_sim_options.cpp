@@ -1,10 +1,12 @@
 // servo-sim's command line: which servos it plays and how they start.
 
 #include "config/parameter_items.h"
+#include "config/settings_file.h"
 #include "sim/virtual_bus.h"
 #include "tools/sim_options.h"
 
 #include <QCommandLineParser>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -40,6 +42,9 @@ private slots:
     void rejects_nonsense_data();
     void rejects_nonsense();
     void starting_values_reach_the_servos();
+    void saved_settings_replay_a_servo();
+    void bad_settings_files_are_refused_data();
+    void bad_settings_files_are_refused();
     void echo_and_verbose();
 };
 
@@ -131,6 +136,73 @@ void tst_sim_options::starting_values_reach_the_servos()
     QCOMPARE(int(first.saved_value(LEFT_POINT_OFFSET)), 0xFFFF & -200);
     QCOMPARE(int(second.saved_value(LEFT_POINT_OFFSET)), 0xFFFF & -300);
     QCOMPARE(int(second.live_value(LEFT_POINT_OFFSET)), 0xFFFF & -300);
+}
+
+void tst_sim_options::saved_settings_replay_a_servo()
+{
+    QTemporaryDir folder;
+    ServoSettings kept;
+    kept.app_id = 600;
+    kept.slot = 3;
+    const int values[] = {RANGE_180, 151, 61, 31, 9, 1, 4, -301, 302};
+    for (std::size_t i = 0; i < servo_param_prims.size(); ++i)
+        kept.values.insert(servo_param_prims[i], values[i]);
+    QFile file(folder.filePath("kept.json"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kept.to_json());
+    file.close();
+
+    // All servos, or the one on a slot; --set goes on top of the file.
+    QString error;
+    const auto options = parse({"--servo", "3:600", "--servo", "7:601", "--load",
+                                   "7:" + file.fileName(), "--set", "7:P2=5"},
+        error);
+    QVERIFY2(options, qPrintable(error));
+    VirtualBus bus;
+    apply_sim_options(bus, *options);
+    const ServoModel untouched = bus.servo(0);
+    const ServoModel replayed = bus.servo(1);
+    QCOMPARE(int(untouched.saved_value(P1)), 120);
+    for (std::size_t i = 0; i < servo_param_prims.size(); ++i) {
+        const std::uint8_t item = servo_param_prims[i];
+        const int expected = item == P2 ? 5 : values[i];
+        QCOMPARE(int(replayed.saved_value(item)), 0xFFFF & expected);
+    }
+    const auto everyone = parse({"--servos", "2", "--load", file.fileName()}, error);
+    QVERIFY2(everyone, qPrintable(error));
+    VirtualBus both;
+    apply_sim_options(both, *everyone);
+    QCOMPARE(int(both.servo(0).saved_value(P1)), 151);
+    QCOMPARE(int(both.servo(1).saved_value(P1)), 151);
+}
+
+void tst_sim_options::bad_settings_files_are_refused_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("prefix"); // before the path
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("not JSON") << QByteArray("P1=150") << QString() << "not valid JSON";
+    QTest::newRow("empty") << QByteArray() << QString() << "the file is empty";
+    QTest::newRow("no servo on the slot") << QByteArray("{}") << "9:"
+                                          << "no servo on slot 9";
+}
+
+void tst_sim_options::bad_settings_files_are_refused()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, prefix);
+    QFETCH(QString, reason);
+
+    QTemporaryDir folder;
+    QFile file(folder.filePath("bad.json"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    QString error;
+    QVERIFY(!parse({"--load", prefix + file.fileName()}, error));
+    QVERIFY2(error.startsWith("--load "), qPrintable(error));
+    QVERIFY2(error.contains(reason), qPrintable(error));
 }
 
 void tst_sim_options::echo_and_verbose()
