@@ -77,4 +77,9 @@ SettingsComparison::SettingsComparison(const QMap<std::uint8_t, int> &held, cons
     layout->addWidget(intro);
     layout->addWidget(table);
     layout->addWidget(buttons);
+    // A window does not grow for a wrapped text by itself: its height at the
+    // window's width is asked for up front.
+    layout->activate();
+    setMinimumHeight(layout->totalHeightForWidth(minimumSizeHint().width()));
+    adjustSize();
 }

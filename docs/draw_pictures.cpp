@@ -3,17 +3,21 @@
 // `screenshots` build target run it on docs/.
 //
 // The window is the real one, on demo lines with virtual servos: no servo
-// answering, a servo being read, all values read, a refused number, and a
-// port that cannot be opened.
+// answering, a servo being read, all values read, a settings file compared
+// with the servo, a refused number, and a port that cannot be opened.
 
 #include "app/serial_ports.h"
 #include "app/servo_window.h"
 #include "config/parameter_items.h"
+#include "config/settings_file.h"
 #include "link/console.h"
 #include "tools/demo_line.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
@@ -44,7 +48,7 @@ public:
         : folder(folder)
     { }
 
-    bool draw(const QString &name, servoWindow &window)
+    bool draw(const QString &name, QWidget &window)
     {
         QCoreApplication::processEvents();
         const QString path = folder.filePath(name);
@@ -84,6 +88,34 @@ bool no_servo(Pictures &pictures)
     }) && pictures.draw(QStringLiteral("window-no-servo.png"), window);
 }
 
+// "Load settings…" with a file from a tuned servo: the comparison before
+// anything is written; cancelled.
+bool compare_settings(Pictures &pictures, servoWindow &window)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("arm-joint-2.json"));
+    if (!window.save_settings_to(path))
+        return false;
+    QString error;
+    std::optional<ServoSettings> tuned = ServoSettings::load(path, error);
+    if (!tuned)
+        return false;
+    tuned->values.insert(P1, 150);
+    tuned->values.insert(POT_GAP, 5);
+    tuned->values.insert(RANGE, RANGE_180);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(tuned->to_json()) < 0)
+        return false;
+    file.close();
+    window.load_settings_from(path);
+    auto *comparison = window.findChild<QDialog *>(QStringLiteral("settings_comparison"));
+    if (!comparison || !wait_for([comparison] { return comparison->isVisible(); }))
+        return false;
+    const bool drawn = pictures.draw(QStringLiteral("window-load-settings.png"), *comparison);
+    comparison->reject();
+    return drawn;
+}
+
 // One servo: caught while its values are read, then with all of them, then
 // with a number it cannot hold typed into P1.
 bool one_servo(Pictures &pictures)
@@ -100,6 +132,8 @@ bool one_servo(Pictures &pictures)
         return false;
     if (!wait_for([&window] { return window.read_position() == READ_SEQUENCE_END; })
         || !pictures.draw(QStringLiteral("screenshot.png"), window))
+        return false;
+    if (!compare_settings(pictures, window))
         return false;
     auto *p1 = window.findChild<QLineEdit *>(QStringLiteral("edit_p1"));
     p1->setText(QStringLiteral("300"));
