@@ -3,6 +3,7 @@
 
 #include "config/parameter_items.h"
 #include "config/settings_file.h"
+#include "support/settings_json.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -31,21 +32,12 @@ QJsonObject example_json()
 
 QByteArray edited(const std::function<void(QJsonObject &)> &edit)
 {
-    QJsonObject root = example_json();
-    edit(root);
-    return QJsonDocument(root).toJson();
+    return edited_json(example().to_json(), edit);
 }
 
 QByteArray with_setting(const QString &key, const QJsonValue &value)
 {
-    return edited([&](QJsonObject &root) {
-        QJsonObject settings = root.value("settings").toObject();
-        if (value.isUndefined())
-            settings.remove(key);
-        else
-            settings.insert(key, value);
-        root.insert("settings", settings);
-    });
+    return with_setting(example().to_json(), key, value);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "link/bus_frame.h"
 #include "link/serial_thread.h"
 #include "sim/virtual_bus.h"
+#include "support/settings_json.h"
 #include "support/window_rig.h"
 
 #include <QComboBox>
@@ -154,21 +155,12 @@ void tst_settings_transfer::bad_files_send_nothing_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("reason");
 
-    const QJsonObject good = QJsonDocument::fromJson(settings_with({}).to_json()).object();
+    const QByteArray good = settings_with({}).to_json();
     const auto edited = [&good](const std::function<void(QJsonObject &)> &edit) {
-        QJsonObject root = good;
-        edit(root);
-        return QJsonDocument(root).toJson();
+        return edited_json(good, edit);
     };
-    const auto setting = [&edited](const QString &key, const QJsonValue &value) {
-        return edited([&](QJsonObject &root) {
-            QJsonObject settings = root.value("settings").toObject();
-            if (value.isUndefined())
-                settings.remove(key);
-            else
-                settings.insert(key, value);
-            root.insert("settings", settings);
-        });
+    const auto setting = [&good](const QString &key, const QJsonValue &value) {
+        return with_setting(good, key, value);
     };
     QTest::newRow("not JSON") << QByteArray("{ p1: 150") << "not valid JSON";
     QTest::newRow("wrong format version")
