@@ -121,6 +121,30 @@ void add_connect_row(Report &report, int slot, const std::vector<double> &times)
         && summary.p99 <= bound.ms * (1 + CONNECT_TOLERANCE);
 }
 
+/// A user's action followed to what the window shows: the nominal span is
+/// played over every phase of the poll round (\a bound), and the goal allows
+/// one cycle more than its longest. \a times holds the trials that got there.
+void add_action_row(Report &report, const QString &figure, const QString &action,
+    const std::vector<double> &times, int trials, const Nominal::ActionBound &bound, int decimals)
+{
+    const double cycle = Nominal::cycle_ms(true);
+    const Summary summary = summarize(times);
+    ReportRow &row = report.add(figure, QStringLiteral("ms"), summary, decimals);
+    const QString after = bound.fewest_cycles == bound.most_cycles
+        ? QString::number(bound.fewest_cycles - 1)
+        : QStringLiteral("%1-%2").arg(bound.fewest_cycles - 1).arg(bound.most_cycles - 1);
+    row.nominal = bound.done
+        ? QStringLiteral("%1 to %2 (%3's cycle + %4 cycles)")
+              .arg(number(bound.shortest_ms, 0), number(bound.longest_ms, 0), action, after)
+        : QStringLiteral("**not played to the end**");
+    const double limit = bound.longest_ms + cycle;
+    row.goal = QStringLiteral("p99 ≤ %1 (one cycle more); got there %2 of %3")
+                   .arg(number(limit, 0))
+                   .arg(summary.count)
+                   .arg(trials);
+    row.met = bound.done && trials > 0 && summary.count == trials && summary.p99 <= limit;
+}
+
 /// One run of the benchmark: what to measure, where the program is, and the table.
 struct Run
 {
@@ -199,6 +223,9 @@ void measure_edit_latency(Run &run)
                     .arg(edits.save_cycle_after)
                     .arg(edits.trials);
     save.met = edits.trials > 0 && edits.save_cycle_after == edits.trials;
+    add_action_row(run.report, QStringLiteral("Return in P1 to the status line saying saved"),
+        QStringLiteral("Return"), edits.saved_ms, edits.trials,
+        Nominal::edit_read_back(NEAR_SLOT, APP_ID), 2);
 }
 
 void measure_scale(Run &run)
