@@ -193,4 +193,32 @@ ActionBound edit_read_back(int slot, std::uint16_t app_id)
         });
 }
 
+ActionBound pick_servo(const std::vector<ServoPlace> &servos, size_t from, size_t to)
+{
+    const ServoPlace start = servos.at(from);
+    const ServoPlace picked = servos.at(to);
+    const auto holds = [](const servoWindow &window, const ServoPlace &servo) {
+        return window.attached_app_id() == servo.app_id && window.attached_slot() == servo.slot
+            && nine_values_read(window);
+    };
+    return over_phases(
+        servos, phases_of(servos),
+        [&](PlayedLine &line) {
+            // Every servo heard, so every slot is in the active round.
+            const auto all_heard = [&] {
+                return nine_values_read(line.shown())
+                    && UserAction::servos_listed(line.shown()) == int(servos.size());
+            };
+            if (!line.play_until(all_heard).done)
+                return false;
+            if (holds(line.shown(), start))
+                return true;
+            return UserAction::pick_servo(line.shown(), start.app_id, start.slot)
+                && line.play_until([&] { return holds(line.shown(), start); }).done;
+        },
+        [picked](
+            servoWindow &window) { UserAction::pick_servo(window, picked.app_id, picked.slot); },
+        [&holds, picked](const servoWindow &window) { return holds(window, picked); });
+}
+
 } // namespace Nominal

@@ -51,4 +51,9 @@ struct ActionBound
 /// played as read_sequence() plays the read sequence.
 ActionBound edit_read_back(int slot, std::uint16_t app_id);
 
+/// \a servos on the line, all answering their polls; the window holds
+/// servos[\a from] with its nine values read when the user picks servos[\a to]
+/// in the list, until the window has read the nine values of servos[\a to].
+ActionBound pick_servo(const std::vector<ServoPlace> &servos, size_t from, size_t to);
+
 } // namespace Nominal
