@@ -275,6 +275,14 @@ void measure_scale(Run &run)
     run.report.add_text(QStringLiteral("Requests left waiting in the queue, 2 / 32 servos"),
         QStringLiteral("frames"),
         QStringLiteral("%1 / %2").arg(two.queue_depth).arg(many.queue_depth));
+    ReportRow &most = run.report.add_text(
+        QStringLiteral("Most requests waiting at once, 2 / 32 servos"), QStringLiteral("frames"),
+        QStringLiteral("%1 / %2").arg(two.queue_most).arg(many.queue_most));
+    most.nominal = QStringLiteral("%1 (the read sequence, one read at a time)")
+                       .arg(QUEUE_MOST_WITHOUT_ACTIONS);
+    most.goal = QStringLiteral("≤ %1").arg(QUEUE_MOST_WITHOUT_ACTIONS);
+    most.met = two.ok && many.ok && two.queue_most <= QUEUE_MOST_WITHOUT_ACTIONS
+        && many.queue_most <= QUEUE_MOST_WITHOUT_ACTIONS;
 }
 
 void measure_noise(Run &run)
