@@ -22,7 +22,8 @@ namespace {
 
 constexpr int MAX_CYCLES = 2000;
 
-/// Cycles played before how long a stretch of them took.
+/// A stretch of played cycles: each one's nominal length, and whether what
+/// was awaited came about.
 struct Played
 {
     std::vector<double> cycle_ms; ///< each cycle's nominal length, in order
