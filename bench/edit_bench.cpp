@@ -3,21 +3,25 @@
 #include "app/servo_window.h"
 #include "bench/bench_session.h"
 #include "bench/process_usage.h"
+#include "bench/user_actions.h"
 #include "config/parameter_items.h"
 #include "link/bus_frame.h"
+#include "link/serial_thread.h"
 
 #include <QLineEdit>
-#include <QTest>
 
 #include <random>
 
 namespace {
 
 constexpr int START_TIMEOUT_MS = 15000;
+/// Far beyond the few cycles a read-back takes.
+constexpr int READ_BACK_TIMEOUT_MS = 2000;
 constexpr int SLOT = 3;
 constexpr std::uint16_t APP_ID = 0x0102;
-constexpr int GAP_MIN_MS = 70;
-constexpr int GAP_SPREAD_MS = 40;
+/// The pause after a read-back before the next Return: up to the length of a
+/// poll round with one servo (its slot, then an empty one), at 30 ms a cycle.
+constexpr int PHASE_SPREAD_MS = 60;
 /// A frame that the bus hears this soon after the write was queued may have
 /// been built before: it was on its way (worker, pseudo-terminal, bus thread).
 constexpr std::int64_t IN_FLIGHT_NS = 1000000;
@@ -25,8 +29,9 @@ constexpr std::int64_t IN_FLIGHT_NS = 1000000;
 struct Entry
 {
     std::int64_t pressed_ns; ///< just before the key press
-    std::int64_t queued_ns; ///< the handler has queued the write and the save
+    std::int64_t queued_ns; ///< the handler has queued the write, the save and the read
     int value;
+    std::int64_t saved_ns; ///< the status line said saved and read back; 0 when it never did
 };
 
 bool is_write(const QByteArray &frame, std::uint8_t item)
@@ -48,22 +53,37 @@ EditRun measure_edits(int trials)
         return run;
     BenchSession::pump_for(200);
 
-    auto *field = session.window().findChild<QLineEdit *>(QStringLiteral("edit_p1"));
+    servoWindow &window = session.window();
+    auto *field = window.findChild<QLineEdit *>(QStringLiteral("edit_p1"));
     std::mt19937 random(12345);
     std::vector<Entry> entries;
+    QString awaited;
+    // Connected after the window's own slot, so it runs right after the
+    // window has handled the same reply.
+    QObject context;
+    QObject::connect(session.worker(), &SerialThread::rx_packet, &context, [&] {
+        if (!entries.empty() && !entries.back().saved_ns && window.status_text() == awaited)
+            entries.back().saved_ns = ProcessUsage::now_ns();
+    });
     int value = session.bus().servo(0).live_value(P1);
     for (int trial = 0; trial < trials; ++trial) {
         value = (value + 1 + int(random() % 200)) % 256;
-        field->setText(QString::number(value));
+        awaited = UserAction::saved_status(P1, value);
         const std::int64_t pressed = ProcessUsage::now_ns();
-        QTest::keyClick(field, Qt::Key_Return);
-        entries.push_back({pressed, ProcessUsage::now_ns(), value});
-        BenchSession::pump_for(GAP_MIN_MS + int(random() % GAP_SPREAD_MS));
+        UserAction::enter_value(field, value);
+        entries.push_back({pressed, ProcessUsage::now_ns(), value, 0});
+        // The next Return only once this one's write, save and read have all
+        // been answered: it would otherwise wait behind them.
+        BenchSession::pump_until(
+            [&] { return entries.back().saved_ns != 0; }, READ_BACK_TIMEOUT_MS);
+        BenchSession::pump_for(int(random() % PHASE_SPREAD_MS));
     }
     BenchSession::pump_for(100);
 
     const std::vector<HeardEntry> heard = session.log().entries();
     for (const Entry &entry : entries) {
+        if (entry.saved_ns)
+            run.saved_ms.push_back(double(entry.saved_ns - entry.pressed_ns) / 1e6);
         int position = 0, write_at = -1;
         for (const HeardEntry &frame : heard) {
             if (frame.mono_ns <= entry.pressed_ns)

@@ -10,6 +10,7 @@
 #include "bench/connect_bench.h"
 #include "bench/edit_bench.h"
 #include "bench/nominal.h"
+#include "bench/pick_bench.h"
 #include "bench/polling_bench.h"
 #include "bench/process_usage.h"
 #include "bench/report.h"
@@ -25,6 +26,7 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -36,15 +38,17 @@ struct Plan
 {
     int silent_seconds, echo_seconds, one_servo_seconds, two_servo_seconds, many_servo_seconds,
         noise_seconds;
-    int connect_runs, connect_far_runs, edits, stops, starts;
+    int connect_runs, connect_far_runs, picks, edits, stops, starts;
 };
 
-constexpr Plan FULL{20, 10, 45, 15, 30, 20, 10, 5, 200, 15, 20};
-constexpr Plan QUICK{4, 3, 6, 3, 4, 4, 2, 1, 20, 3, 3};
+constexpr Plan FULL{20, 10, 45, 15, 30, 20, 10, 5, 20, 200, 15, 20};
+constexpr Plan QUICK{4, 3, 6, 3, 4, 4, 2, 1, 4, 20, 3, 3};
 
 constexpr int NEAR_SLOT = 3;
 constexpr int FAR_SLOT = 31;
 constexpr std::uint16_t APP_ID = 0x0102;
+/// Where the second servo sits when there are two.
+constexpr int SECOND_SLOT = 17;
 constexpr double CYCLE_MEDIAN_TOLERANCE_MS = 0.5;
 constexpr double CYCLE_P99_TOLERANCE_MS = 3.0;
 constexpr double CONNECT_TOLERANCE = 0.05;
@@ -121,6 +125,42 @@ void add_connect_row(Report &report, int slot, const std::vector<double> &times)
         && summary.p99 <= bound.ms * (1 + CONNECT_TOLERANCE);
 }
 
+/// The span both bounds allow: the fewest and shortest of either, the most and longest.
+Nominal::ActionBound combined(const Nominal::ActionBound &a, const Nominal::ActionBound &b)
+{
+    Nominal::ActionBound both;
+    both.fewest_cycles = std::min(a.fewest_cycles, b.fewest_cycles);
+    both.most_cycles = std::max(a.most_cycles, b.most_cycles);
+    both.shortest_ms = std::min(a.shortest_ms, b.shortest_ms);
+    both.longest_ms = std::max(a.longest_ms, b.longest_ms);
+    both.done = a.done && b.done;
+    return both;
+}
+
+/// A user's action followed to what the window shows: the nominal span is
+/// played over every phase of the poll round (\a bound), and the goal allows
+/// one cycle more than its longest. \a times holds the trials that got there.
+void add_action_row(Report &report, const QString &figure, const QString &action,
+    const std::vector<double> &times, int trials, const Nominal::ActionBound &bound, int decimals)
+{
+    const double cycle = Nominal::cycle_ms(true);
+    const Summary summary = summarize(times);
+    ReportRow &row = report.add(figure, QStringLiteral("ms"), summary, decimals);
+    const QString after = bound.fewest_cycles == bound.most_cycles
+        ? QString::number(bound.fewest_cycles - 1)
+        : QStringLiteral("%1-%2").arg(bound.fewest_cycles - 1).arg(bound.most_cycles - 1);
+    row.nominal = bound.done
+        ? QStringLiteral("%1 to %2 (%3's cycle + %4 cycles)")
+              .arg(number(bound.shortest_ms, 0), number(bound.longest_ms, 0), action, after)
+        : QStringLiteral("**not played to the end**");
+    const double limit = bound.longest_ms + cycle;
+    row.goal = QStringLiteral("p99 ≤ %1 (one cycle more); got there %2 of %3")
+                   .arg(number(limit, 0))
+                   .arg(summary.count)
+                   .arg(trials);
+    row.met = bound.done && trials > 0 && summary.count == trials && summary.p99 <= limit;
+}
+
 /// One run of the benchmark: what to measure, where the program is, and the table.
 struct Run
 {
@@ -170,6 +210,21 @@ void measure_connects(Run &run)
     add_connect_row(run.report, FAR_SLOT, measure_connect(FAR_SLOT, run.plan.connect_far_runs));
 }
 
+void measure_pick(Run &run)
+{
+    progress("pick another servo to nine values shown");
+    const std::vector<ServoPlace> two{{NEAR_SLOT, APP_ID}, {SECOND_SLOT, APP_ID + 1}};
+    // The picks go back and forth between the two servos.
+    const Nominal::ActionBound there = Nominal::pick_servo(two, 0, 1);
+    const Nominal::ActionBound back = Nominal::pick_servo(two, 1, 0);
+    const PickRun picks = measure_picks(two, run.plan.picks);
+    add_action_row(run.report,
+        QStringLiteral("Pick another servo to nine values shown, 2 servos (slots %1 and %2)")
+            .arg(NEAR_SLOT)
+            .arg(SECOND_SLOT),
+        QStringLiteral("the pick"), picks.shown_ms, picks.trials, combined(there, back), 0);
+}
+
 void measure_edit_latency(Run &run)
 {
     progress("Return in a field to the servo");
@@ -199,6 +254,9 @@ void measure_edit_latency(Run &run)
                     .arg(edits.save_cycle_after)
                     .arg(edits.trials);
     save.met = edits.trials > 0 && edits.save_cycle_after == edits.trials;
+    add_action_row(run.report, QStringLiteral("Return in P1 to the status line saying saved"),
+        QStringLiteral("Return"), edits.saved_ms, edits.trials,
+        Nominal::edit_read_back(NEAR_SLOT, APP_ID), 2);
 }
 
 void measure_scale(Run &run)
@@ -217,6 +275,14 @@ void measure_scale(Run &run)
     run.report.add_text(QStringLiteral("Requests left waiting in the queue, 2 / 32 servos"),
         QStringLiteral("frames"),
         QStringLiteral("%1 / %2").arg(two.queue_depth).arg(many.queue_depth));
+    ReportRow &most = run.report.add_text(
+        QStringLiteral("Most requests waiting at once, 2 / 32 servos"), QStringLiteral("frames"),
+        QStringLiteral("%1 / %2").arg(two.queue_most).arg(many.queue_most));
+    most.nominal = QStringLiteral("%1 (the read sequence, one read at a time)")
+                       .arg(QUEUE_MOST_WITHOUT_ACTIONS);
+    most.goal = QStringLiteral("≤ %1").arg(QUEUE_MOST_WITHOUT_ACTIONS);
+    most.met = two.ok && many.ok && two.queue_most <= QUEUE_MOST_WITHOUT_ACTIONS
+        && many.queue_most <= QUEUE_MOST_WITHOUT_ACTIONS;
 }
 
 void measure_noise(Run &run)
@@ -268,6 +334,7 @@ const QList<QPair<QString, Group>> &groups()
     static const QList<QPair<QString, Group>> all{
         {QStringLiteral("cycles"), measure_cycles},
         {QStringLiteral("connect"), measure_connects},
+        {QStringLiteral("pick"), measure_pick},
         {QStringLiteral("edit"), measure_edit_latency},
         {QStringLiteral("scale"), measure_scale},
         {QStringLiteral("noise"), measure_noise},

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "bench/bench_session.h"
+
 #include <cstdint>
+#include <vector>
 
 /// The pace the protocol sets, worked out from the worker's own constants.
 namespace Nominal {
@@ -28,5 +31,29 @@ struct ReadSequenceBound
 /// by the window after that cycle's frame has left, so the request it causes
 /// goes out in the next cycle, as on the live line.
 ReadSequenceBound read_sequence(int slot, std::uint16_t app_id);
+
+/// What a user's action takes at the protocol's pace, over every phase of
+/// the poll round the action may fall in.
+struct ActionBound
+{
+    /// Cycles from the one the action falls in (counted) to the one whose
+    /// input carries the awaited reply, over the phases tried.
+    int fewest_cycles = 0, most_cycles = 0;
+    /// The action just before its cycle's frame leaves, at the fewest cycles,
+    /// and just after the previous frame left, at the most.
+    double shortest_ms = 0, longest_ms = 0;
+    bool done = false; ///< false when a phase never completed
+};
+
+/// Return pressed in the P1 field of a window holding one servo in \a slot
+/// whose nine values are read, until the status line says the value was
+/// saved and read back: the write, the save, the read and its response,
+/// played as read_sequence() plays the read sequence.
+ActionBound edit_read_back(int slot, std::uint16_t app_id);
+
+/// \a servos on the line, all answering their polls; the window holds
+/// servos[\a from] with its nine values read when the user picks servos[\a to]
+/// in the list, until the window has read the nine values of servos[\a to].
+ActionBound pick_servo(const std::vector<ServoPlace> &servos, size_t from, size_t to);
 
 } // namespace Nominal

@@ -6,12 +6,36 @@
 #include "link/serial_thread.h"
 #include "sim/noise_source.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int START_TIMEOUT_MS = 15000;
 constexpr size_t WARM_UP_FRAMES = 20;
+/// A cycle lasts 20 to 60 ms: a request that waits for one is seen.
+constexpr int QUEUE_SAMPLE_MS = 5;
 
 } // namespace
+
+QueueWatch::QueueWatch(const SerialThread *worker)
+    : watched(worker)
+{
+    most = waiting();
+    QObject::connect(&sampler, &QTimer::timeout, [this] { most = std::max(most, waiting()); });
+    sampler.start(QUEUE_SAMPLE_MS);
+}
+
+int QueueWatch::take_most()
+{
+    const int seen = std::max(most, waiting());
+    most = waiting();
+    return seen;
+}
+
+int QueueWatch::waiting() const
+{
+    return watched ? watched->queued_count() : 0;
+}
 
 CpuSeries::CpuSeries(const std::vector<pid_t> &excluded, const std::vector<pid_t> &worker,
     const std::vector<pid_t> &instruments)
@@ -64,6 +88,7 @@ PollingRun measure_polling(const PollingSetup &setup)
     if (setup.noise)
         excluded.push_back(static_cast<pid_t>(noise.thread_id()));
     CpuSeries cpu(excluded, ProcessUsage::threads_named("SerialThread"), {floor.thread_id()});
+    QueueWatch queue(session.worker());
     const std::int64_t from = ProcessUsage::now_ns();
     cpu.run(setup.seconds);
     const std::int64_t to = ProcessUsage::now_ns();
@@ -78,7 +103,8 @@ PollingRun measure_polling(const PollingSetup &setup)
             replies += entry.answers;
         }
     run.replies_per_cycle = frames ? double(replies) / frames : 0;
-    run.queue_depth = int(session.worker()->queued_frames().size());
+    run.queue_depth = queue.waiting();
+    run.queue_most = queue.take_most();
     run.tool_cpu = cpu.tool;
     run.worker_cpu = cpu.worker;
     run.process_cpu = cpu.process;

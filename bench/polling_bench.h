@@ -2,7 +2,15 @@
 
 #include "bench/bench_session.h"
 
+#include <QTimer>
+
 #include <vector>
+
+class SerialThread;
+
+/// Without a user's action only the window's read sequence queues requests,
+/// one read at a time: at most this many wait at once.
+constexpr int QUEUE_MOST_WITHOUT_ACTIONS = 1;
 
 /// What a stretch of steady polling is measured under.
 struct PollingSetup
@@ -30,6 +38,8 @@ struct PollingRun
     double replies_per_cycle = 0;
     /// Requests waiting in the worker's queue at the end.
     int queue_depth = 0;
+    /// The most requests waiting at once over the stretch (QueueWatch).
+    int queue_most = 0;
     /// The machine's floor over the same stretch: a bare chain of as many
     /// 10 ms waits as the cycle has, in milliseconds.
     std::vector<double> floor_ms;
@@ -38,6 +48,26 @@ struct PollingRun
 /// Presses "Connect", lets the worker settle (and the servo's values be read,
 /// with one servo), then measures \a setup.seconds of polling.
 PollingRun measure_polling(const PollingSetup &setup);
+
+/// Counts the requests waiting in \a worker's queue every few milliseconds
+/// while the event loop runs, on the window's thread (where the window
+/// queues them), and keeps the most seen.
+class QueueWatch
+{
+public:
+    explicit QueueWatch(const SerialThread *worker);
+
+    /// The most that waited at once since the watch started or since the
+    /// last call; starts counting afresh.
+    int take_most();
+    /// How many wait now.
+    int waiting() const;
+
+private:
+    const SerialThread *watched;
+    QTimer sampler;
+    int most = 0;
+};
 
 /// Samples CPU shares once a second while the event loop runs.
 class CpuSeries

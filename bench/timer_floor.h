@@ -28,8 +28,9 @@ public:
 private:
     void run(int waits);
 
-    std::thread worker;
     std::atomic_bool running{true};
     std::atomic<pid_t> tid{0};
     std::vector<double> chains;
+    // Last: the chain's thread starts once everything it uses is in place.
+    std::thread worker;
 };
