@@ -134,15 +134,12 @@ void reset_window()
     SerialThread link(nullptr, QString());
     QObject::connect(&link, &SerialThread::rx_packet, window, &servoWindow::serial_receive,
         Qt::DirectConnection);
-    // Two servos in turn: whichever the window holds, the second attaches
-    // afresh and puts the read sequence back to its start.
-    QByteArray input = BusFrame::idle_frame();
-    for (std::uint16_t app_id : {0xFFFE, 0xFFFF}) {
-        QByteArray attach = BusFrame::make(BusFrame::PRIM_DATA, app_id);
-        BusFrame::address(attach, 0);
-        input += attach;
-    }
-    link.take_input(input);
+    // Let go of whatever servo the window holds, then attach one afresh,
+    // which puts the read sequence back to its start, and let go again.
+    window->servo_timeout();
+    QByteArray attach = BusFrame::make(BusFrame::PRIM_DATA, 0xFFFE);
+    BusFrame::address(attach, 0);
+    link.take_input(BusFrame::idle_frame() + attach);
     window->servo_timeout();
     {
         auto *toggle = window->findChild<QPushButton *>(QStringLiteral("button_motor_dir"));

@@ -319,9 +319,9 @@ void tst_serial_cycle::healthy_servo_keeps_every_second_poll()
         sent = worker.next_frame();
         order << slot_of(sent);
     }
-    // Exactly the scheduler's rule: 5 and an inactive slot in turn, each
-    // inactive slot once in 31, and no time-out for anyone before its fifth
-    // unanswered poll.
+    // The scheduler's rule untouched: slot 5 at least every second poll
+    // (twice running where the inactive scan wraps), never leaving the round,
+    // while the silent slots time out around it.
     for (int i = 0; i + 1 < order.size(); ++i)
         QVERIFY(order[i] == 5 || order[i + 1] == 5);
     QVERIFY(order.count(5) >= order.size() / 2);
