@@ -29,7 +29,7 @@ void StdinLines::read_some()
         return;
     }
     partial.append(buffer, static_cast<int>(got));
-    for (int end = partial.indexOf('\n'); end >= 0; end = partial.indexOf('\n')) {
+    for (auto end = partial.indexOf('\n'); end >= 0; end = partial.indexOf('\n')) {
         const QByteArray text = partial.left(end);
         partial.remove(0, end + 1);
         emit line(QString::fromLocal8Bit(text).remove(QLatin1Char('\r')));
