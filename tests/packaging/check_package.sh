@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Builds the .deb into a scratch folder and checks what it would put on a
 # machine: the programs, the icon, the launcher, the manual pages, the
-# copyright file and changelog, and the Qt packages it needs.
-# Usage: check_package.sh <cpack> <build dir> <Qt major version>
+# copyright file and changelog, and the Qt packages it needs; then, when
+# asked and lintian is installed, lintian's verdict (errors fail, warnings
+# and notes are shown).
+# Usage: check_package.sh <cpack> <build dir> <Qt major version> [lintian]
 set -euo pipefail
 
 cpack="$1"
 build="$2"
 qt="$3"
+lint="${4:-}"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
@@ -93,5 +96,18 @@ for line in "Format: https://www.debian.org/doc/packaging-manuals/copyright-form
 done
 changelog="$(extract share/doc/servo-config/changelog.gz | gzip -dc)"
 grep -q "^servo-config ($version) " <<<"$changelog" || fail "changelog does not start with $version"
+
+if [ "$lint" = lintian ]; then
+    if command -v lintian >/dev/null; then
+        # Run as root, lintian says that it should not be; that line is left out.
+        if ! lintian --display-info --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1; then
+            grep -v "running with root privileges" "$scratch/lintian.log" >&2
+            fail "lintian found errors"
+        fi
+        grep -v "running with root privileges" "$scratch/lintian.log" || true
+    else
+        echo "lintian is not installed: the package was not checked by it"
+    fi
+fi
 
 echo "package ok: $(basename "$deb"), Depends: $depends"
