@@ -1,3 +1,4 @@
+#include "app/screen_scaling.h"
 #include "app/serial_ports.h"
 #include "app/servo_window.h"
 
@@ -5,6 +6,7 @@
 
 int main(int argc, char *argv[])
 {
+    scale_to_screen();
     QApplication app(argc, argv);
     auto *window = new servoWindow(list_serial_ports);
     const int code = app.exec();

@@ -21,7 +21,8 @@ int phyid_index(std::uint8_t phyid)
 
 std::uint8_t crc_check(const QByteArray &frame, int length)
 {
-    const int end = qMin(length, frame.size());
+    // Sizes are int in Qt 5 and qsizetype in Qt 6; the end fits an int either way.
+    const int end = frame.size() < length ? static_cast<int>(frame.size()) : length;
     unsigned crc = 0;
     for (int i = 1; i < end; ++i) {
         crc += static_cast<std::uint8_t>(frame[i]);

@@ -146,8 +146,11 @@ void SerialThread::run()
             lose_port();
             break;
         }
-        if (rx_frame.size() > input_peak.load(std::memory_order_relaxed))
-            input_peak.store(rx_frame.size(), std::memory_order_relaxed);
+        // At most MAX_READ_WINDOWS windows of input: a few kilobytes, in an
+        // int whatever width the Qt version gives sizes.
+        const int input_size = static_cast<int>(rx_frame.size());
+        if (input_size > input_peak.load(std::memory_order_relaxed))
+            input_peak.store(input_size, std::memory_order_relaxed);
         take_input(rx_frame);
         if (!write_frame(next_frame())) {
             lose_port();
@@ -190,7 +193,7 @@ bool SerialThread::read_input(QByteArray &rx_frame)
     // the next window instead of adding up over the cycle.
     QDeadlineTimer window_end(READ_WINDOW_MS, Qt::PreciseTimer);
     for (int window = 0; window < MAX_READ_WINDOWS && running; ++window) {
-        const int before = rx_frame.size();
+        const auto before = rx_frame.size();
         if (!read_window(rx_frame, window_end))
             return false;
         if (rx_frame.size() == before)

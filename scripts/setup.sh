@@ -8,6 +8,10 @@ BUILD="${SERVO_BUILD_DIR:-$ROOT/build}"
 
 # What building the tool (and its demo and benchmark) needs.
 BUILD_PACKAGES=(cmake make g++ pkg-config qtbase5-dev libqt5serialport5-dev)
+# The same against Qt 6 (cmake -DSERVO_QT_MAJOR=6). CMake's configuration of
+# Qt 6 Gui insists on OpenGL's headers (libgl-dev); qt6-base-dev brings them
+# on Debian 12, and the offscreen platform comes with libqt6gui6.
+QT6_BUILD_PACKAGES=(qt6-base-dev qt6-serialport-dev libgl-dev)
 
 # install_missing_packages <package>...
 install_missing_packages() {

@@ -1,6 +1,7 @@
 // servo-config-demo: the configuration tool's window with a virtual servo
 // built in, offered as the first entry of the port list.
 
+#include "app/screen_scaling.h"
 #include "app/servo_window.h"
 #include "link/bus_frame.h"
 #include "link/console.h"
@@ -26,6 +27,7 @@ constexpr int SCREENSHOT_TIMEOUT_MS = 30000;
 
 int main(int argc, char *argv[])
 {
+    scale_to_screen();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("servo-config-demo"));
 

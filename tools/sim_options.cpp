@@ -89,7 +89,7 @@ std::optional<std::uint8_t> parse_item(const QString &text)
 
 std::optional<StartValue> parse_item_value(const QString &text)
 {
-    const int equals = text.indexOf(QLatin1Char('='));
+    const auto equals = text.indexOf(QLatin1Char('='));
     if (equals < 0)
         return std::nullopt;
     const auto item = parse_item(text.left(equals));
@@ -155,7 +155,7 @@ std::optional<SimOptions> read_sim_options(const QCommandLineParser &parser, QSt
     if (parser.isSet(SERVO)) {
         QSet<int> taken_slots;
         for (const QString &text : parser.values(SERVO)) {
-            const int colon = text.indexOf(QLatin1Char(':'));
+            const auto colon = text.indexOf(QLatin1Char(':'));
             const auto slot = parse_slot(colon < 0 ? text : text.left(colon));
             const auto app_id = colon < 0
                 ? std::optional<long long>(default_app_id(slot.value_or(0)))
@@ -212,7 +212,7 @@ std::optional<SimOptions> read_sim_options(const QCommandLineParser &parser, QSt
     }
 
     for (const QString &text : parser.values(SET)) {
-        const int colon = text.indexOf(QLatin1Char(':'));
+        const auto colon = text.indexOf(QLatin1Char(':'));
         std::optional<int> slot;
         if (colon >= 0) {
             slot = parse_slot(text.left(colon));

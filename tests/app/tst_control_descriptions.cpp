@@ -361,7 +361,7 @@ void tst_control_descriptions::keyboard_reaches_every_action()
     attach_servo(window);
 
     QVERIFY(tab_to(name));
-    const int before = window.worker()->queued_frames().size();
+    const auto before = window.worker()->queued_frames().size();
     QWidget *focused = QApplication::focusWidget();
     if (typed.isEmpty()) {
         QTest::keyPress(focused, Qt::Key_Space);

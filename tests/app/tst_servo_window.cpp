@@ -253,7 +253,7 @@ void tst_servo_window::connect_again_replaces_the_worker_on_the_same_line()
     press_connect();
     QVERIFY(first.isNull());
     QVERIFY(window.worker());
-    const int heard = bus.heard().size();
+    const auto heard = bus.heard().size();
     QTRY_VERIFY_WITH_TIMEOUT(bus.heard().size() >= heard + 2, LINE_TIMEOUT_MS);
     QCOMPARE(console().count("get servoes"), 2);
     QVERIFY(!console().contains("Can't open port"));

@@ -190,7 +190,7 @@ void tst_servo_road::center_moves_the_servo_without_a_save()
 
     // No save follows the move command.
     QList<HeardFrame> heard;
-    int move = -1;
+    auto move = decltype(heard.size())(-1);
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
             heard = bus->heard();
@@ -216,7 +216,7 @@ void tst_servo_road::silent_servo_disables_the_controls()
 
     // The focus was on "Center" and passed through the fields as they were
     // disabled; none of them sent anything.
-    const int heard_at_detach = bus->heard().size();
+    const auto heard_at_detach = bus->heard().size();
     QTRY_VERIFY_WITH_TIMEOUT(bus->heard().size() >= heard_at_detach + 40, WAIT_MS);
     for (const HeardFrame &frame : bus->heard().mid(heard_at_detach))
         QVERIFY2(decode(frame.bytes).prim == BusFrame::PRIM_IDLE,

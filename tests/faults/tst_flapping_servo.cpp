@@ -140,7 +140,7 @@ void tst_flapping_servo::flapping_on_a_line()
         bus.set_silent(servo, true);
         QTRY_COMPARE_WITH_TIMEOUT(rig.window().attached_app_id(), std::uint16_t(0), WAIT_MS);
         // Twenty more frames to the silent bus: still one detach.
-        const int heard = bus.heard().size();
+        const auto heard = bus.heard().size();
         QTRY_VERIFY_WITH_TIMEOUT(bus.heard().size() > heard + 20, WAIT_MS);
         QCOMPARE(timeouts, flap + 1);
         QCOMPARE(rig.enabled_servo_controls(), 0);

@@ -76,7 +76,7 @@ void tst_noisy_line::requests_leave_and_window_closes_under_noise()
     rig.press_connect();
     QCOMPARE(rig.console().count(QStringLiteral("get servoes")), 2);
     QVERIFY(rig.worker()->is_running());
-    const int heard_before = bus.heard().size();
+    const auto heard_before = bus.heard().size();
     QTRY_VERIFY_WITH_TIMEOUT(bus.heard().size() > heard_before + 10, WAIT_MS);
 
     // Closing the window ends the worker and frees the port, noise or not.

@@ -180,7 +180,7 @@ void tst_serial_cycle::scheduler_order()
     SerialThread worker(nullptr, QString());
     if (!active.isEmpty())
         hear_from(worker, active);
-    QCOMPARE(schedule(worker, order.size()), order);
+    QCOMPARE(schedule(worker, int(order.size())), order);
 }
 
 void tst_serial_cycle::next_frame_sends_queue_before_idle()
@@ -210,7 +210,7 @@ void tst_serial_cycle::timeout_once_at_fifth_unanswered_poll()
     // right after each of its polls.
     QList<std::uint64_t> count_at_timeout;
     for (int cycle = 0; cycle < 100; ++cycle) {
-        const int before = timeouts.size();
+        const auto before = timeouts.size();
         worker.take_input(QByteArray());
         if (timeouts.size() > before)
             count_at_timeout << worker.tick_count(3);

@@ -156,13 +156,13 @@ void tst_serial_line::silent_servo_raises_one_timeout()
     bus.set_silent(0, true);
     QTRY_COMPARE_WITH_TIMEOUT(timeouts.size(), 1, SETTLE_AND_CYCLES_MS);
     // Ten more polls of the silent slot: still only the one timeout.
-    const int heard_at_timeout = bus.heard().size();
+    const auto heard_at_timeout = bus.heard().size();
     QTRY_VERIFY_WITH_TIMEOUT(bus.heard().size() >= heard_at_timeout + 20, SETTLE_AND_CYCLES_MS);
     QCOMPARE(timeouts.size(), 1);
 
     // It answers again, falls silent again: one more timeout.
     bus.set_silent(0, false);
-    const int packets_before = packets.size();
+    const auto packets_before = packets.size();
     QTRY_VERIFY_WITH_TIMEOUT(packets.size() > packets_before, SETTLE_AND_CYCLES_MS);
     bus.set_silent(0, true);
     QTRY_COMPARE_WITH_TIMEOUT(timeouts.size(), 2, SETTLE_AND_CYCLES_MS);
@@ -219,7 +219,7 @@ void tst_serial_line::keeps_sending_and_stops_under_endless_noise()
         }
     });
 
-    const int heard_before = bus.heard().size();
+    const auto heard_before = bus.heard().size();
     QTRY_VERIFY_WITH_TIMEOUT(bus.heard().size() >= heard_before + 10, SETTLE_AND_CYCLES_MS);
     worker.stop();
     QVERIFY(worker.isFinished());

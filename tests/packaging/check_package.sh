@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Builds the .deb into a scratch folder and checks what it would put on a
-# machine: the program, its icon, the launcher, and the Qt packages it needs.
-# Usage: check_package.sh <cpack> <build dir>
+# machine: the programs, the icon, the launcher, the manual pages, the
+# copyright file and changelog, and the Qt packages it needs; then, when
+# asked and lintian is installed, lintian's verdict (errors fail, warnings
+# and notes are shown).
+# Usage: check_package.sh <cpack> <build dir> <Qt major version> [lintian]
 set -euo pipefail
 
 cpack="$1"
 build="$2"
+qt="$3"
+lint="${4:-}"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
@@ -26,18 +31,40 @@ listing="$(dpkg-deb -c "$deb")"
 has_file() { # mode prefix, path
     grep -Eq "^$1.* \./usr/$2\$" <<<"$listing" || fail "no $2 (mode $1) in the package"
 }
-has_file "-rwxr-xr-x" "bin/servo-config"
+for program in servo-config servo-sim servo-config-demo; do
+    has_file "-rwxr-xr-x" "bin/$program"
+    has_file "-rw-r--r--" "share/man/man1/$program.1.gz"
+done
 has_file "-rw-r--r--" "share/servo-config/vy.png"
 has_file "-rw-r--r--" "share/applications/servo-config.desktop"
 for size in 48 128 256; do
     has_file "-rw-r--r--" "share/icons/hicolor/${size}x${size}/apps/servo-config.png"
 done
+has_file "-rw-r--r--" "share/doc/servo-config/copyright"
+has_file "-rw-r--r--" "share/doc/servo-config/changelog.gz"
 
+# The Qt libraries of the version built against, and none of the other
+# (Debian 13 names some of them with a t64 suffix).
 depends="$(dpkg-deb -f "$deb" Depends)"
-for package in libqt5core5a libqt5gui5 libqt5widgets5 libqt5serialport5; do
+case "$qt" in
+5)
+    needed=("libqt5core5(a|t64)" "libqt5gui5(t64)?" "libqt5widgets5(t64)?" libqt5serialport5)
+    other=libqt6
+    ;;
+6)
+    needed=("libqt6core6(t64)?" "libqt6gui6(t64)?" "libqt6widgets6(t64)?" libqt6serialport6)
+    other=libqt5
+    ;;
+*) fail "unknown Qt major version: $qt" ;;
+esac
+for package in "${needed[@]}"; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
+! grep -q "$other" <<<"$depends" || fail "Depends names $other packages: $depends"
 [ "$(dpkg-deb -f "$deb" Package)" = servo-config ] || fail "wrong package name"
+version="$(dpkg-deb -f "$deb" Version)"
+grep -Eq '^[^<>]+ <[^ <>@]+@[^ <>@]+\.[^ <>@]+>$' <<<"$(dpkg-deb -f "$deb" Maintainer)" \
+    || fail "Maintainer is not Name <address>: $(dpkg-deb -f "$deb" Maintainer)"
 
 extract() { dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/$1"; }
 
@@ -52,6 +79,35 @@ done
 if command -v desktop-file-validate >/dev/null; then
     extract share/applications/servo-config.desktop >"$scratch/servo-config.desktop"
     desktop-file-validate "$scratch/servo-config.desktop" || fail "launcher does not validate"
+fi
+
+# Each manual page names its program; the copyright file is machine-readable
+# and grants the MIT (Expat) licence; the changelog's entry is this version.
+for program in servo-config servo-sim servo-config-demo; do
+    page="$(extract "share/man/man1/$program.1.gz" | gzip -dc)"
+    grep -q "^\.TH ${program^^} 1 " <<<"$page" || fail "$program.1 has no .TH for $program"
+    grep -q "^$program \\\\- " <<<"$page" || fail "$program.1 does not name $program"
+done
+copyright="$(extract share/doc/servo-config/copyright)"
+for line in "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+    "Files: *" "Copyright: 2026 servo-config developers" "License: Expat" \
+    " Permission is hereby granted, free of charge, to any person obtaining a copy"; do
+    grep -qxF "$line" <<<"$copyright" || fail "copyright lacks: $line"
+done
+changelog="$(extract share/doc/servo-config/changelog.gz | gzip -dc)"
+grep -q "^servo-config ($version) " <<<"$changelog" || fail "changelog does not start with $version"
+
+if [ "$lint" = lintian ]; then
+    if command -v lintian >/dev/null; then
+        # Run as root, lintian says that it should not be; that line is left out.
+        if ! lintian --display-info --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1; then
+            grep -v "running with root privileges" "$scratch/lintian.log" >&2
+            fail "lintian found errors"
+        fi
+        grep -v "running with root privileges" "$scratch/lintian.log" || true
+    else
+        echo "lintian is not installed: the package was not checked by it"
+    fi
 fi
 
 echo "package ok: $(basename "$deb"), Depends: $depends"

@@ -217,7 +217,7 @@ void tst_servo_sim::is_a_peer_that_falls_silent_and_comes_back()
         sim.write("silent 3\n");
     QTRY_COMPARE_WITH_TIMEOUT(timeouts.size(), 1, WAIT_MS);
 
-    const int before = packets.size();
+    const auto before = packets.size();
     if (by_signal)
         ::kill(static_cast<pid_t>(sim.processId()), SIGUSR1);
     else
