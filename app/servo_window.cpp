@@ -200,6 +200,8 @@ void servoWindow::get_servoes()
     });
     link = LinkState::Opening;
     settling_clock.stop();
+    // No worker holds a port until the new one has opened it.
+    button_connect->setText(QStringLiteral("Connect"));
     // The list names the servos heard on this connection; the servo attached
     // before is kept until it answers here or falls silent.
     servoList->forget_all();

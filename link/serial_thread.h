@@ -109,6 +109,12 @@ signals:
 protected:
     void run() override;
 
+    /// Held by run() from start to end, as by any run() that replaces it;
+    /// stop() takes it after waiting, which orders everything the worker did
+    /// before whatever the caller does next in a way race checkers can follow
+    /// (QThread::wait() of an uninstrumented Qt cannot be).
+    std::mutex lifetime;
+
 private:
     bool open_port();
     bool settle();
@@ -124,11 +130,6 @@ private:
     FrameQueue txq;
     std::atomic_bool running{true};
     std::atomic_int input_peak{0};
-    // Held by run() from start to end; stop() takes it after waiting, which
-    // orders everything the worker did before whatever the caller does next
-    // in a way race checkers can follow (QThread::wait() of an uninstrumented
-    // Qt cannot be).
-    std::mutex lifetime;
     std::bitset<BusFrame::SLOT_COUNT> active_mask;
     int active_counter = 0;
     int inactive_counter = 0;

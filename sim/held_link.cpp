@@ -9,6 +9,7 @@ LinkMaker HeldLink::maker()
 
 void HeldLink::run()
 {
+    const std::lock_guard<std::mutex> living(lifetime);
     emit port_opened();
     emit polling_started();
     while (is_running())
