@@ -6,7 +6,6 @@
 #include "config/parameter_items.h"
 #include "link/bus_frame.h"
 #include "link/serial_thread.h"
-#include "sim/noise_source.h"
 #include "sim/virtual_bus.h"
 #include "support/window_rig.h"
 
@@ -15,6 +14,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <random>
 
 namespace {
 
@@ -201,19 +201,33 @@ void tst_several_servos::blocks_claiming_other_slots_never_detach_the_servo()
 {
     constexpr int SLOT = 3;
     constexpr std::uint16_t APP_ID = 258;
+    std::atomic_int claims{0};
+    std::atomic_int noisy_answers{0};
+    std::mt19937 random(7);
     VirtualBus bus;
     bus.add_servo(SLOT, APP_ID);
     // Right behind some of the servo's answers, a block with a bad checksum
     // that claims slot 17, 21 or 29: each makes its slot active for a while.
-    std::atomic_int claims{0};
-    bus.set_observer([&bus, &claims](const HeardFrame &frame, const QList<QByteArray> &answers) {
-        if (answers.isEmpty() || claims.load() <= 0 || slot_of(frame.bytes) != SLOT)
+    // Then random bytes behind its answers, now and then a block that claims
+    // some slot. Both come behind the answer, never ahead of the master's
+    // echo: noise there would hide the servo's own answer, and five answers
+    // lost in a row rightly count as a servo that fell silent.
+    bus.set_observer([&](const HeardFrame &frame, const QList<QByteArray> &answers) {
+        if (answers.isEmpty() || slot_of(frame.bytes) != SLOT)
             return;
-        const int claim = claims.fetch_sub(1);
-        QByteArray block = BusFrame::make(BusFrame::PRIM_DATA, 0x0999);
-        BusFrame::address(block, claim % 2 ? 17 : claim % 3 ? 21 : 29);
-        block[BusFrame::OFFSET_CHECKSUM] = char(block[BusFrame::OFFSET_CHECKSUM] ^ 0x5A);
-        bus.inject(block);
+        if (claims.load() > 0) {
+            const int claim = claims.fetch_sub(1);
+            QByteArray block = BusFrame::make(BusFrame::PRIM_DATA, 0x0999);
+            BusFrame::address(block, claim % 2 ? 17 : claim % 3 ? 21 : 29);
+            block[BusFrame::OFFSET_CHECKSUM] = char(block[BusFrame::OFFSET_CHECKSUM] ^ 0x5A);
+            bus.inject(block);
+        } else if (noisy_answers.load() > 0) {
+            noisy_answers.fetch_sub(1);
+            QByteArray noise(int(random() % 60) + 1, '\0');
+            for (char &c : noise)
+                c = static_cast<char>(random() % 8 == 0 ? BusFrame::MARKER : random() % 256);
+            bus.inject(noise);
+        }
     });
     QVERIFY(bus.start());
     WindowRig rig({bus.port_path()});
@@ -227,12 +241,8 @@ void tst_several_servos::blocks_claiming_other_slots_never_detach_the_servo()
 
     claims = 10;
     QTRY_COMPARE_WITH_TIMEOUT(claims.load(), 0, WAIT_MS);
-    // Random noise on top, for a while.
-    NoiseSource noise(bus, NoiseSource::FULL_LINE_RATE / 20);
-    noise.start();
-    const int heard = int(bus.heard().size());
-    QTRY_VERIFY_WITH_TIMEOUT(bus.heard().size() > heard + 150, WAIT_MS);
-    noise.stop();
+    noisy_answers = 60;
+    QTRY_COMPARE_WITH_TIMEOUT(noisy_answers.load(), 0, WAIT_MS);
 
     QCOMPARE(detaches, 0);
     QCOMPARE(rig.window().attached_app_id(), APP_ID);
