@@ -99,6 +99,10 @@ int ServoList::find(std::uint16_t app_id, int slot) const
 void ServoList::set_silent(int row, bool silent)
 {
     QStandardItem *item = servos->item(row);
+    // Every data frame says its servo is heard: setting what the entry
+    // already says would still redraw the list each time.
+    if (item->isEnabled() == !silent)
+        return;
     const auto app_id = static_cast<std::uint16_t>(item->data(AppIdRole).toInt());
     item->setText(entry_text(app_id, item->data(SlotRole).toInt(), silent));
     // A silent servo cannot be chosen: nothing would answer its reads.
