@@ -70,6 +70,8 @@ public:
     /// Index in the read sequence of the item whose response is awaited;
     /// READ_SEQUENCE_END when done.
     int read_position() const { return servo_param_fsm; }
+    /// A servo is attached and all the values of its read sequence are in.
+    bool all_values_read() const;
 
     LinkState link_state() const { return link; }
 

@@ -16,9 +16,7 @@ SettingsComparison::SettingsComparison(const QMap<std::uint8_t, int> &held, cons
     setObjectName(QStringLiteral("settings_comparison"));
     setWindowTitle(QStringLiteral("Load settings"));
 
-    for (std::uint8_t item : servo_param_prims)
-        if (held.value(item) != file.values.value(item))
-            changes << item;
+    const QList<std::uint8_t> changes = file.differing_from(held);
 
     auto *intro = new QLabel(
         QStringLiteral("%1 against the servo %2. The settings marked will be written to the "

@@ -3,7 +3,6 @@
 #include "config/settings_file.h"
 
 #include <QDialog>
-#include <QList>
 #include <QMap>
 
 #include <cstdint>
@@ -19,10 +18,4 @@ public:
     /// \a held: the servo's values by item; \a servo: "ID 258 in slot 3".
     SettingsComparison(const QMap<std::uint8_t, int> &held, const QString &servo,
         const ServoSettings &file, const QString &file_name, QWidget *parent = nullptr);
-
-    /// The items whose values differ, in the order they will be written.
-    const QList<std::uint8_t> &differing() const { return changes; }
-
-private:
-    QList<std::uint8_t> changes;
 };

@@ -106,6 +106,11 @@ void servoWindow::pick_servo(std::uint16_t app_id, int slot)
         show_status(status_text() + QLatin1Char(' ') + unfinished);
 }
 
+bool servoWindow::all_values_read() const
+{
+    return appID != 0 && servo_param_fsm >= READ_SEQUENCE_END;
+}
+
 void servoWindow::display_data(const QByteArray &frame)
 {
     switch (BusFrame::byte_at(frame, BusFrame::OFFSET_PRIM)) {

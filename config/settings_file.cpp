@@ -22,6 +22,15 @@ const QString SAVED_AT = QStringLiteral("saved_at");
 const QString TOOL_VERSION = QStringLiteral("tool_version");
 const QString SETTINGS = QStringLiteral("settings");
 
+QStringList unknown_keys(const QJsonObject &object, const QSet<QString> &known)
+{
+    QStringList unknown;
+    for (const QString &name : object.keys())
+        if (!known.contains(name))
+            unknown << name;
+    return unknown;
+}
+
 // A JSON number that is a whole number within [minimum, maximum].
 std::optional<int> whole_number(const QJsonValue &value, int minimum, int maximum)
 {
@@ -83,6 +92,15 @@ QByteArray ServoSettings::to_json() const
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
+QList<std::uint8_t> ServoSettings::differing_from(const QMap<std::uint8_t, int> &held) const
+{
+    QList<std::uint8_t> items;
+    for (std::uint8_t item : servo_param_prims)
+        if (held.value(item) != values.value(item))
+            items << item;
+    return items;
+}
+
 std::optional<ServoSettings> ServoSettings::from_json(const QByteArray &text, QString &error)
 {
     if (text.trimmed().isEmpty()) {
@@ -115,11 +133,8 @@ std::optional<ServoSettings> ServoSettings::from_json(const QByteArray &text, QS
         return std::nullopt;
     }
 
-    const QSet<QString> root_keys{FORMAT, VERSION, APP_ID, SLOT, SAVED_AT, TOOL_VERSION, SETTINGS};
-    QStringList unknown;
-    for (const QString &name : root.keys())
-        if (!root_keys.contains(name))
-            unknown << name;
+    const QStringList unknown
+        = unknown_keys(root, {FORMAT, VERSION, APP_ID, SLOT, SAVED_AT, TOOL_VERSION, SETTINGS});
     if (!unknown.isEmpty()) {
         error = QStringLiteral("unknown key %1").arg(quoted_list(unknown));
         return std::nullopt;
@@ -164,12 +179,9 @@ std::optional<ServoSettings> ServoSettings::from_json(const QByteArray &text, QS
         }
         settings.values.insert(item, *value);
     }
-    unknown.clear();
-    for (const QString &name : values.keys())
-        if (!known.contains(name))
-            unknown << name;
-    if (!unknown.isEmpty()) {
-        error = QStringLiteral("unknown setting %1").arg(quoted_list(unknown));
+    if (const QStringList unknown_settings = unknown_keys(values, known);
+        !unknown_settings.isEmpty()) {
+        error = QStringLiteral("unknown setting %1").arg(quoted_list(unknown_settings));
         return std::nullopt;
     }
     if (!missing.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -40,6 +41,10 @@ struct ServoSettings
     QMap<std::uint8_t, int> values;
 
     QByteArray to_json() const;
+
+    /// The items whose values differ from \a held, in the read sequence's
+    /// order: the order they are written in.
+    QList<std::uint8_t> differing_from(const QMap<std::uint8_t, int> &held) const;
 
     /// Reads \a text, checking it whole: the format and its version, every
     /// item present once and within its range, nothing unknown. Nothing, with

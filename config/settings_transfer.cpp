@@ -33,9 +33,8 @@ QString listed(const QStringList &names)
 
 void servoWindow::update_settings_buttons()
 {
-    const bool all_read = appID != 0 && servo_param_fsm >= READ_SEQUENCE_END;
-    button_save_settings->setEnabled(all_read);
-    button_load_settings->setEnabled(all_read && !settings_load);
+    button_save_settings->setEnabled(all_values_read());
+    button_load_settings->setEnabled(all_values_read() && !settings_load);
 }
 
 void servoWindow::save_settings()
@@ -50,7 +49,7 @@ void servoWindow::save_settings()
 bool servoWindow::save_settings_to(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
-    if (appID == 0 || servo_param_fsm < READ_SEQUENCE_END) {
+    if (!all_values_read()) {
         show_status(QStringLiteral("Not saved: the servo's values are not all read yet."));
         return false;
     }
@@ -85,7 +84,7 @@ void servoWindow::load_settings()
 void servoWindow::load_settings_from(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
-    if (appID == 0 || servo_param_fsm < READ_SEQUENCE_END) {
+    if (!all_values_read()) {
         show_status(QStringLiteral("Not loaded: the servo's values are not all read yet."));
         return;
     }
@@ -100,23 +99,22 @@ void servoWindow::load_settings_from(const QString &path)
         show_status(QStringLiteral("Not loaded: %1: %2. Nothing was written.").arg(name, error));
         return;
     }
-    const QString servo = QStringLiteral("ID %1 in slot %2").arg(appID).arg(attached_phy_slot);
-    auto *comparison = new SettingsComparison(servo_values, servo, *settings, name, this);
-    comparison->setAttribute(Qt::WA_DeleteOnClose);
-    if (comparison->differing().isEmpty()) {
-        delete comparison;
+    const QList<std::uint8_t> differing = settings->differing_from(servo_values);
+    if (differing.isEmpty()) {
         show_status(QStringLiteral("%1 holds what the servo holds: nothing to write.").arg(name));
         return;
     }
     QList<std::pair<std::uint8_t, int>> writes;
-    for (std::uint8_t item : comparison->differing())
+    for (std::uint8_t item : differing)
         writes.append({item, settings->values.value(item)});
+    const QString servo = QStringLiteral("ID %1 in slot %2").arg(appID).arg(attached_phy_slot);
+    auto *comparison = new SettingsComparison(servo_values, servo, *settings, name, this);
+    comparison->setAttribute(Qt::WA_DeleteOnClose);
     // Only the servo the comparison was made against may take the writes.
     const std::uint16_t compared_app_id = appID;
     const int compared_slot = attached_phy_slot;
     connect(comparison, &QDialog::accepted, this, [=] {
-        if (appID != compared_app_id || attached_phy_slot != compared_slot
-            || servo_param_fsm < READ_SEQUENCE_END) {
+        if (appID != compared_app_id || attached_phy_slot != compared_slot || !all_values_read()) {
             show_status(
                 QStringLiteral("Not loaded: the servo changed meanwhile. Nothing was written."));
             return;
@@ -143,8 +141,7 @@ void servoWindow::write_next_loaded_setting()
 {
     SettingsLoad &load = *settings_load;
     if (load.to_write.isEmpty()) {
-        const int written = load.total;
-        QString outcome = QStringLiteral("%1 of %2 written, ").arg(written).arg(load.total);
+        QString outcome = QStringLiteral("%1 of %1 written, ").arg(load.total);
         outcome += load.held_otherwise.isEmpty()
             ? QStringLiteral("all confirmed.")
             : QStringLiteral("but the servo holds %1.").arg(listed(load.held_otherwise));

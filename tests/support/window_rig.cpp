@@ -127,7 +127,7 @@ void WindowRig::close_window()
 
 bool WindowRig::all_values_read() const
 {
-    return win->attached_app_id() != 0 && win->read_position() == READ_SEQUENCE_END;
+    return win->all_values_read();
 }
 
 bool WindowRig::wait_until_all_values_read(int timeout_ms) const
