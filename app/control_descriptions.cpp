@@ -1,5 +1,7 @@
 #include "app/control_descriptions.h"
 
+#include "config/settings_table.h"
+
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QWidget>
@@ -28,29 +30,7 @@ const ControlDescription descriptions[] = {
     {"button_left", "Left: move to the left end", "Moves the servo to its left end", nullptr},
     {"button_center", "Center: move to the center", "Moves the servo to its center", nullptr},
     {"button_right", "Right: move to the right end", "Moves the servo to its right end", nullptr},
-    {"edit_left", "Left end offset (-32768 to 32767)",
-        "Left end offset, a whole number from -32768 to 32767; "
-        "Return writes it to the servo, saves it and reads it back",
-        nullptr},
     {"edit_center", "Center (not used)", "Not used", "Center (not used)"},
-    {"edit_right", "Right end offset (-32768 to 32767)",
-        "Right end offset, a whole number from -32768 to 32767; "
-        "Return writes it to the servo, saves it and reads it back",
-        nullptr},
-    {"button_120", "120 Deg: travel range 120 degrees",
-        "Sets the servo's travel range to 120 degrees and saves it; "
-        "the disabled range button marks the current range",
-        nullptr},
-    {"button_90", "90 Deg: travel range 90 degrees",
-        "Sets the servo's travel range to 90 degrees and saves it; "
-        "the disabled range button marks the current range",
-        nullptr},
-    {"button_180", "180 Deg: travel range 180 degrees",
-        "Sets the servo's travel range to 180 degrees and saves it; "
-        "the disabled range button marks the current range",
-        nullptr},
-    {"button_motor_dir", "Motor mounting direction (checked: reverse)",
-        "Switches the motor's mounting direction between normal and reverse and saves it", nullptr},
     {"button_save_settings", "Save settings: keep the servo's settings in a file",
         "Writes the attached servo's settings, as last read back, to a file you name; enabled "
         "once all its values are read",
@@ -60,51 +40,39 @@ const ControlDescription descriptions[] = {
         "confirmation writes, saves and reads back each setting that differs",
         nullptr},
     {"status_line", "Status", "What the tool is doing and what just happened", nullptr},
-    {"edit_p1", "P1 gain (0-255)",
-        "P1 gain, a whole number from 0 to 255; Return writes it to the servo, saves it and "
-        "reads it back",
-        nullptr},
-    {"edit_p2", "P2 gain (0-255)",
-        "P2 gain, a whole number from 0 to 255; Return writes it to the servo, saves it and "
-        "reads it back",
-        nullptr},
-    {"edit_d1", "D1 gain (0-255)",
-        "D1 gain, a whole number from 0 to 255; Return writes it to the servo, saves it and "
-        "reads it back",
-        nullptr},
-    {"edit_td", "TD (0-255)",
-        "TD, a whole number from 0 to 255; Return writes it to the servo, saves it and reads "
-        "it back",
-        nullptr},
-    {"edit_gap", "Potentiometer gap (0-255)",
-        "Potentiometer gap, a whole number from 0 to 255; "
-        "Return writes it to the servo, saves it and reads it back",
-        nullptr},
 };
+
+void describe(QWidget *control, const char *accessible_name, const char *tooltip)
+{
+    control->setAccessibleName(QString::fromUtf8(accessible_name));
+    control->setAccessibleDescription(QString::fromUtf8(tooltip));
+    control->setToolTip(QString::fromUtf8(tooltip));
+}
 
 void describe(QWidget *control, const ControlDescription &description)
 {
-    control->setAccessibleName(QString::fromUtf8(description.accessible_name));
-    control->setAccessibleDescription(QString::fromUtf8(description.tooltip));
-    control->setToolTip(QString::fromUtf8(description.tooltip));
+    describe(control, description.accessible_name, description.tooltip);
     if (description.placeholder) {
         if (auto *field = qobject_cast<QLineEdit *>(control))
             field->setPlaceholderText(QString::fromUtf8(description.placeholder));
     }
 }
 
-// The grid's own order, so that the tab order stays right if the grid changes.
-void follow_grid_in_tab_order(const QGridLayout *grid)
+// The grid's own order, so that the tab order stays right if the grid
+// changes; assistive tools list a window's children in the order of its
+// child list, which raise() puts in the grid's order too.
+void follow_grid(const QGridLayout *grid)
 {
     QWidget *previous = nullptr;
     for (int row = 0; row < grid->rowCount(); ++row) {
         for (int column = 0; column < grid->columnCount(); ++column) {
             QLayoutItem *item = grid->itemAtPosition(row, column);
             QWidget *control = item ? item->widget() : nullptr;
-            if (!control)
+            if (!control || control == previous)
                 continue;
             if (previous)
                 QWidget::setTabOrder(previous, control);
+            control->raise();
             previous = control;
         }
     }
@@ -118,6 +86,16 @@ void describe_controls(QWidget *window)
         if (auto *control = window->findChild<QWidget *>(QLatin1String(description.object_name)))
             describe(control, description);
     }
+    // The settings' controls, as the table of settings names them.
+    for (const Setting &setting : SERVO_SETTINGS) {
+        if (setting.control)
+            if (auto *control = window->findChild<QWidget *>(QLatin1String(setting.control)))
+                describe(control, setting.accessible_name, setting.tooltip);
+        for (const SettingChoice &choice : choices_of(setting))
+            if (choice.accessible_name)
+                if (auto *button = window->findChild<QWidget *>(QLatin1String(choice.control)))
+                    describe(button, choice.accessible_name, choice.tooltip);
+    }
     if (const auto *grid = qobject_cast<const QGridLayout *>(window->layout()))
-        follow_grid_in_tab_order(grid);
+        follow_grid(grid);
 }

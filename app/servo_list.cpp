@@ -2,8 +2,6 @@
 
 #include <QStandardItemModel>
 
-#include <utility>
-
 namespace {
 
 enum Role {
@@ -11,10 +9,20 @@ enum Role {
     SlotRole,
 };
 
-QString entry_text(std::uint16_t app_id, int slot, bool silent)
+QString entry_text(const ServoSession::HeardServo &servo)
 {
-    const QString text = QStringLiteral("ID %1 · slot %2").arg(app_id).arg(slot);
-    return silent ? text + QStringLiteral(" (silent)") : text;
+    const QString text = QStringLiteral("ID %1 · slot %2").arg(servo.app_id).arg(servo.slot);
+    return servo.silent ? text + QStringLiteral(" (silent)") : text;
+}
+
+bool same(const QList<ServoSession::HeardServo> &a, const QList<ServoSession::HeardServo> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (a[i].app_id != b[i].app_id || a[i].slot != b[i].slot || a[i].silent != b[i].silent)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -30,52 +38,33 @@ ServoList::ServoList(QWidget *parent)
     connect(this, QOverload<int>::of(&QComboBox::activated), this, &ServoList::chosen);
 }
 
-void ServoList::forget_all()
+void ServoList::show_servos(
+    const QList<ServoSession::HeardServo> &heard, std::uint16_t app_id, int slot)
 {
-    servos->clear();
-    attached_app_id = 0;
-    attached_slot = -1;
-    setCurrentIndex(-1);
-    setEnabled(false);
-}
-
-void ServoList::heard(std::uint16_t app_id, int slot)
-{
-    const int row = find(app_id, slot);
-    if (row >= 0) {
-        set_silent(row, false);
+    if (same(heard, listed) && app_id == attached_app_id && slot == attached_slot)
         return;
-    }
-    // In slot order, so that the list reads like the bus.
-    int at = 0;
-    while (at < servos->rowCount()
-        && std::make_pair(
-               servos->item(at)->data(SlotRole).toInt(), servos->item(at)->data(AppIdRole).toInt())
-            < std::make_pair(slot, int(app_id)))
-        ++at;
-    auto *item = new QStandardItem(entry_text(app_id, slot, false));
-    item->setData(app_id, AppIdRole);
-    item->setData(slot, SlotRole);
-    // Inserting moves the shown entry; the attached servo stays shown.
+    // Redrawing passes through other entries; only the outcome counts.
     const QSignalBlocker quiet(this);
-    servos->insertRow(at, item);
-    show_attached(attached_app_id, attached_slot);
-    setEnabled(true);
-}
-
-void ServoList::slot_silent(int slot)
-{
-    for (int row = 0; row < servos->rowCount(); ++row)
-        if (servos->item(row)->data(SlotRole).toInt() == slot)
-            set_silent(row, true);
-}
-
-void ServoList::show_attached(std::uint16_t app_id, int slot)
-{
+    if (!same(heard, listed)) {
+        listed = heard;
+        servos->clear();
+        for (const ServoSession::HeardServo &servo : heard) {
+            auto *item = new QStandardItem(entry_text(servo));
+            item->setData(servo.app_id, AppIdRole);
+            item->setData(servo.slot, SlotRole);
+            // A silent servo cannot be chosen: nothing would answer its reads.
+            item->setEnabled(!servo.silent);
+            servos->appendRow(item);
+        }
+    }
     attached_app_id = app_id;
     attached_slot = slot;
-    const QSignalBlocker quiet(this);
-    setCurrentIndex(app_id == 0 ? -1 : find(app_id, slot));
+    int shown = -1;
+    for (int row = 0; app_id != 0 && row < listed.size(); ++row)
+        if (listed[row].app_id == app_id && listed[row].slot == slot)
+            shown = row;
+    setCurrentIndex(shown);
+    setEnabled(!listed.isEmpty());
 }
 
 QStringList ServoList::entries() const
@@ -86,37 +75,12 @@ QStringList ServoList::entries() const
     return texts;
 }
 
-int ServoList::find(std::uint16_t app_id, int slot) const
-{
-    for (int row = 0; row < servos->rowCount(); ++row) {
-        const QStandardItem *item = servos->item(row);
-        if (item->data(AppIdRole).toInt() == app_id && item->data(SlotRole).toInt() == slot)
-            return row;
-    }
-    return -1;
-}
-
-void ServoList::set_silent(int row, bool silent)
-{
-    QStandardItem *item = servos->item(row);
-    // Every data frame says its servo is heard: setting what the entry
-    // already says would still redraw the list each time.
-    if (item->isEnabled() == !silent)
-        return;
-    const auto app_id = static_cast<std::uint16_t>(item->data(AppIdRole).toInt());
-    item->setText(entry_text(app_id, item->data(SlotRole).toInt(), silent));
-    // A silent servo cannot be chosen: nothing would answer its reads.
-    item->setEnabled(!silent);
-}
-
 void ServoList::chosen(int row)
 {
-    const QStandardItem *item = servos->item(row);
-    if (!item)
+    if (row < 0 || row >= listed.size())
         return;
-    const auto app_id = static_cast<std::uint16_t>(item->data(AppIdRole).toInt());
-    const int slot = item->data(SlotRole).toInt();
-    if (app_id == attached_app_id && slot == attached_slot)
+    const ServoSession::HeardServo &servo = listed[row];
+    if (servo.app_id == attached_app_id && servo.slot == attached_slot)
         return;
-    emit picked(app_id, slot);
+    emit picked(servo.app_id, servo.slot);
 }

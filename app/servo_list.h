@@ -1,6 +1,9 @@
 #pragma once
 
+#include "config/servo_session.h"
+
 #include <QComboBox>
+#include <QList>
 
 #include <cstdint>
 
@@ -17,15 +20,9 @@ class ServoList : public QComboBox
 public:
     explicit ServoList(QWidget *parent = nullptr);
 
-    /// Forgets every servo: a new connection starts an empty list.
-    void forget_all();
-    /// A frame came from \a app_id on \a slot: lists the servo, or marks it
-    /// answering again.
-    void heard(std::uint16_t app_id, int slot);
-    /// The servos on \a slot have stopped answering.
-    void slot_silent(int slot);
-    /// Shows the attached servo's entry; none when \a app_id is 0.
-    void show_attached(std::uint16_t app_id, int slot);
+    /// Lists \a heard, in slot order, and shows the attached servo's entry
+    /// (none when \a app_id is 0). Redraws only when something changed.
+    void show_servos(const QList<ServoSession::HeardServo> &heard, std::uint16_t app_id, int slot);
 
     /// The entries as shown, for tests and the status line.
     QStringList entries() const;
@@ -35,11 +32,10 @@ signals:
     void picked(std::uint16_t app_id, int slot);
 
 private:
-    int find(std::uint16_t app_id, int slot) const;
-    void set_silent(int row, bool silent);
     void chosen(int row);
 
     QStandardItemModel *servos;
+    QList<ServoSession::HeardServo> listed;
     std::uint16_t attached_app_id = 0;
     int attached_slot = -1;
 };

@@ -13,12 +13,15 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 
 namespace {
 
 constexpr int SETTLING_CLOCK_MS = 100;
+/// However many servos come and go, the list is redrawn at most four times a second.
+constexpr int SERVO_LIST_CLOCK_MS = 250;
 
 QPushButton *make_button(QWidget *parent, const char *name, const QString &caption)
 {
@@ -54,8 +57,10 @@ servoWindow::servoWindow(PortLister list_ports, LinkMaker make_link, QWidget *pa
 
 servoWindow::~servoWindow()
 {
-    if (sth)
-        sth->stop();
+    // The window's widgets are on their way out: the session's last reports
+    // go nowhere.
+    conversation.disconnect(this);
+    conversation.stop_link();
 }
 
 void servoWindow::UI()
@@ -71,22 +76,9 @@ void servoWindow::UI()
     button_left = make_button(this, "button_left", QStringLiteral("Left"));
     button_center = make_button(this, "button_center", QStringLiteral("Center"));
     button_right = make_button(this, "button_right", QStringLiteral("Right"));
-    edit_left = make_field(this, "edit_left");
     edit_center = make_field(this, "edit_center");
-    edit_right = make_field(this, "edit_right");
-    button_120 = make_button(this, "button_120", QStringLiteral("120 Deg"));
-    button_90 = make_button(this, "button_90", QStringLiteral("90 Deg"));
-    button_180 = make_button(this, "button_180", QStringLiteral("180 Deg"));
-    button_motor_dir
-        = make_button(this, "button_motor_dir", QStringLiteral("Motor Install Normal"));
-    button_motor_dir->setCheckable(true);
-    edit_p1 = make_field(this, "edit_p1");
-    edit_p2 = make_field(this, "edit_p2");
-    edit_d1 = make_field(this, "edit_d1");
-    edit_td = make_field(this, "edit_td");
     button_save_settings
         = make_button(this, "button_save_settings", QStringLiteral("&Save settings…"));
-    edit_gap = make_field(this, "edit_gap");
     button_load_settings
         = make_button(this, "button_load_settings", QStringLiteral("&Load settings…"));
 
@@ -107,29 +99,11 @@ void servoWindow::UI()
     glayout->addWidget(button_left, 1, 0);
     glayout->addWidget(button_center, 1, 1);
     glayout->addWidget(button_right, 1, 2);
-    glayout->addWidget(edit_left, 2, 0);
     glayout->addWidget(edit_center, 2, 1);
-    glayout->addWidget(edit_right, 2, 2);
-    glayout->addWidget(button_120, 3, 0);
-    glayout->addWidget(button_90, 3, 1);
-    glayout->addWidget(button_180, 3, 2);
-    glayout->addWidget(button_motor_dir, 4, 1);
-    glayout->addWidget(edit_p1, 5, 0);
-    glayout->addWidget(edit_p2, 5, 2);
-    glayout->addWidget(edit_d1, 6, 0);
-    glayout->addWidget(edit_td, 6, 2);
+    build_setting_controls();
     glayout->addWidget(button_save_settings, 7, 0);
-    glayout->addWidget(edit_gap, 7, 1);
     glayout->addWidget(button_load_settings, 7, 2);
     glayout->addWidget(status_line, 8, 0, 1, 3);
-
-    put_caption(edit_left, QStringLiteral("Left end"));
-    put_caption(edit_right, QStringLiteral("Right end"));
-    put_caption(edit_p1, QStringLiteral("P1"));
-    put_caption(edit_p2, QStringLiteral("P2"));
-    put_caption(edit_d1, QStringLiteral("D1"));
-    put_caption(edit_td, QStringLiteral("TD"));
-    put_caption(edit_gap, QStringLiteral("Gap"));
 
     // Nothing may be sent to a servo's position or range before one has
     // answered; the parameter fields stay open from the start.
@@ -139,12 +113,22 @@ void servoWindow::UI()
         control->setEnabled(false);
 
     settling_clock.setInterval(SETTLING_CLOCK_MS);
-    connect(&settling_clock, &QTimer::timeout, this, &servoWindow::show_settling);
+    connect(&settling_clock, &QTimer::timeout, this, &servoWindow::refresh_status);
+    servo_list_clock.setSingleShot(true);
+    servo_list_clock.setInterval(SERVO_LIST_CLOCK_MS);
+    connect(&servo_list_clock, &QTimer::timeout, this, [this] {
+        if (servo_list_due)
+            show_servos_heard();
+    });
 
     connect(button_connect, &QPushButton::clicked, this, &servoWindow::get_servoes);
-    connect(servoList, &ServoList::picked, this, &servoWindow::pick_servo);
+    connect(servoList, &ServoList::picked, this, [this](std::uint16_t app_id, int slot) {
+        user_acted();
+        conversation.pick(app_id, slot);
+    });
     connect(button_save_settings, &QPushButton::clicked, this, &servoWindow::save_settings);
     connect(button_load_settings, &QPushButton::clicked, this, &servoWindow::load_settings);
+    connect_session();
     update_settings_buttons();
     connect_controls();
     describe_controls(this);
@@ -157,113 +141,121 @@ void servoWindow::UI()
     show();
 }
 
+// Every setting's control, from the table of settings: a field with its
+// caption, the motor toggle, or the range buttons.
+void servoWindow::build_setting_controls()
+{
+    for (const Setting &setting : SERVO_SETTINGS) {
+        switch (setting.shown) {
+        case Shown::Field: {
+            QLineEdit *field = make_field(this, setting.control);
+            glayout->addWidget(field, setting.row, setting.column);
+            put_caption(field, QString::fromUtf8(setting.caption));
+            setting_fields.insert(setting.item, field);
+            break;
+        }
+        case Shown::Toggle: {
+            QPushButton *toggle
+                = make_button(this, setting.control, QString::fromUtf8(setting.choices[0].caption));
+            toggle->setCheckable(true);
+            glayout->addWidget(toggle, setting.row, setting.column);
+            setting_buttons.insert(QLatin1String(setting.control), toggle);
+            break;
+        }
+        case Shown::Buttons:
+            for (const SettingChoice &choice : choices_of(setting)) {
+                QPushButton *button
+                    = make_button(this, choice.control, QString::fromUtf8(choice.caption));
+                glayout->addWidget(button, choice.row, choice.column);
+                setting_buttons.insert(QLatin1String(choice.control), button);
+            }
+            break;
+        }
+    }
+    edit_left = field_of(LEFT_POINT_OFFSET);
+    edit_right = field_of(RIGHT_POINT_OFFSET);
+    edit_p1 = field_of(P1);
+    edit_p2 = field_of(P2);
+    edit_d1 = field_of(D1);
+    edit_td = field_of(TD);
+    edit_gap = field_of(POT_GAP);
+    button_120 = setting_buttons.value(QStringLiteral("button_120"));
+    button_90 = setting_buttons.value(QStringLiteral("button_90"));
+    button_180 = setting_buttons.value(QStringLiteral("button_180"));
+    button_motor_dir = setting_buttons.value(QStringLiteral("button_motor_dir"));
+}
+
+QLineEdit *servoWindow::field_of(std::uint8_t item) const
+{
+    return setting_fields.value(item);
+}
+
+QPushButton *servoWindow::button_of(const SettingChoice &choice) const
+{
+    return setting_buttons.value(QLatin1String(choice.control));
+}
+
+void servoWindow::connect_session()
+{
+    connect(
+        &conversation, &ServoSession::link_state_changed, this, &servoWindow::link_state_changed);
+    connect(&conversation, &ServoSession::servos_heard_changed, this, [this] {
+        if (servo_list_clock.isActive()) {
+            servo_list_due = true;
+            return;
+        }
+        show_servos_heard();
+    });
+    connect(&conversation, &ServoSession::attached, this, &servoWindow::servo_attached);
+    connect(&conversation, &ServoSession::detached, this, &servoWindow::servo_detached);
+    connect(&conversation, &ServoSession::values_stale, this, &servoWindow::values_stale);
+    connect(&conversation, &ServoSession::value_shown, this, &servoWindow::update_ui);
+    connect(&conversation, &ServoSession::read_progress, this, [this] {
+        update_settings_buttons();
+        show_where_things_stand();
+    });
+    connect(&conversation, &ServoSession::reads_unanswered_changed, this,
+        &servoWindow::show_where_things_stand);
+    connect(&conversation, &ServoSession::write_started, this,
+        [this](std::uint8_t item, int value) { show_note(status_text::writing(item, value)); });
+    connect(&conversation, &ServoSession::write_finished, this, &servoWindow::write_finished);
+    connect(&conversation, &ServoSession::load_progress, this,
+        [this](const ServoSession::LoadReport &load) {
+            update_settings_buttons();
+            show_note(status_text::load_progress(load));
+        });
+    connect(&conversation, &ServoSession::load_finished, this, &servoWindow::load_finished);
+}
+
 void servoWindow::get_servoes()
 {
     console_line(QStringLiteral("get servoes"));
+    user_acted();
     // Always wait for the old worker, even one that already cleared its flag:
     // it may still be closing the port that its successor wants to open.
     if (sth) {
-        sth->stop();
+        conversation.stop_link();
         delete sth;
         sth = nullptr;
     }
     // An adapter plugged in since the list was last read is offered now.
     comList->refresh();
-    const QString port = comList->currentText();
-    sth = make_link(this, port, tick_counter);
-    const int generation = ++link_generation;
-    // Reports that an old worker left behind before it stopped are not about
-    // the link the window holds now.
-    const auto current = [this, generation] { return generation == link_generation; };
-    connect(sth, &SerialThread::rx_packet, this, &servoWindow::serial_receive);
-    // Only the attached servo's own silence detaches it: the window listens
-    // to the timeout that names the slot, not to rx_timeout.
-    connect(sth, &SerialThread::slot_timeout, this, [this, current](int slot, bool own_count) {
-        if (current())
-            slot_timeout(slot, own_count);
-    });
-    connect(sth, &SerialThread::port_opened, this, [this, current] {
-        if (current())
-            link_opened();
-    });
-    connect(sth, &SerialThread::polling_started, this, [this, current] {
-        if (current())
-            link_polling();
-    });
-    connect(sth, &SerialThread::open_failed, this, [this, current](const QString &reason) {
-        if (current())
-            link_open_failed(reason);
-    });
-    connect(sth, &SerialThread::port_lost, this, [this, current](const QString &reason) {
-        if (current())
-            link_lost(reason);
-    });
-    link = LinkState::Opening;
-    settling_clock.stop();
-    // No worker holds a port until the new one has opened it.
-    button_connect->setText(QStringLiteral("Connect"));
-    // The list names the servos heard on this connection; the servo attached
-    // before is kept until it answers here or falls silent.
-    servoList->forget_all();
-    attached_heard_on_link = false;
-    show_where_things_stand();
+    sth = make_link(this, comList->currentText(), tick_counter);
+    conversation.use_link(sth);
     sth->start();
 }
 
-void servoWindow::link_opened()
+void servoWindow::link_state_changed()
 {
-    link = LinkState::Settling;
-    button_connect->setText(QStringLiteral("connected"));
-    settling_since.start();
-    settling_clock.start();
-    show_settling();
-}
-
-void servoWindow::link_polling()
-{
-    link = LinkState::Polling;
-    settling_clock.stop();
-    button_connect->setText(QStringLiteral("connected"));
+    const LinkState state = conversation.link_state();
+    // No worker holds a port until the new one has opened it.
+    const bool holding = state == LinkState::Settling || state == LinkState::Polling;
+    button_connect->setText(holding ? QStringLiteral("connected") : QStringLiteral("Connect"));
+    if (state == LinkState::Settling)
+        settling_clock.start();
+    else
+        settling_clock.stop();
     show_where_things_stand();
-}
-
-void servoWindow::link_open_failed(const QString &reason)
-{
-    link = LinkState::OpenFailed;
-    settling_clock.stop();
-    button_connect->setText(QStringLiteral("Connect"));
-    servoList->forget_all();
-    // A servo attached through an earlier connection is out of reach now.
-    if (appID != 0)
-        reset_id();
-    show_status(QStringLiteral("Can't open %1: %2").arg(sth->port_name(), reason));
-}
-
-void servoWindow::link_lost(const QString &reason)
-{
-    link = LinkState::Lost;
-    settling_clock.stop();
-    button_connect->setText(QStringLiteral("Connect"));
-    servoList->forget_all();
-    const QString unfinished = take_unfinished_load();
-    reset_id();
-    show_status(QStringLiteral("Lost the port %1: %2").arg(sth->port_name(), reason)
-        + (unfinished.isEmpty() ? QString() : QLatin1Char(' ') + unfinished));
-}
-
-void servoWindow::show_settling()
-{
-    if (link != LinkState::Settling)
-        return;
-    const qint64 left_ms = qMax<qint64>(0, SerialThread::SETTLE_MS - settling_since.elapsed());
-    show_status(QStringLiteral("%1 is open; letting the line settle (%2 s left)…")
-                    .arg(sth->port_name())
-                    .arg(double(left_ms) / 1000, 0, 'f', 1));
-}
-
-bool servoWindow::link_running() const
-{
-    return sth && sth->is_running();
 }
 
 QString servoWindow::status_text() const
@@ -271,48 +263,78 @@ QString servoWindow::status_text() const
     return status_line->text();
 }
 
-void servoWindow::show_status(const QString &text)
+void servoWindow::show_note(const QString &text)
 {
-    status_line->setText(text);
+    status_note = text;
+    refresh_status();
 }
 
 void servoWindow::show_where_things_stand()
 {
-    const QString port = sth ? sth->port_name() : QString();
-    switch (link) {
-    case LinkState::NotConnected:
-        return show_status(comList->count() == 0
-                ? QStringLiteral("No serial port found: plug in the adapter, then press Connect.")
-                : QStringLiteral("Choose the adapter's port and press Connect."));
-    case LinkState::Opening:
-        return show_status(QStringLiteral("Opening %1…").arg(port));
-    case LinkState::Settling:
-        return show_settling();
-    case LinkState::OpenFailed:
-    case LinkState::Lost:
-        return;
-    case LinkState::Polling:
-        break;
-    }
-    if (appID == 0)
-        return show_status(QStringLiteral("Polling the bus on %1: no servo has answered yet. "
-                                          "Check the servo's power and wiring.")
-                               .arg(port));
-    const QString servo
-        = QStringLiteral("Servo ID %1 in slot %2").arg(appID).arg(attached_phy_slot);
-    if (servo_param_fsm < READ_SEQUENCE_END)
-        return show_status(QStringLiteral("%1: reading value %2 of %3 (%4)…")
-                               .arg(servo)
-                               .arg(servo_param_fsm + 1)
-                               .arg(READ_SEQUENCE_END)
-                               .arg(item_label(servo_param_prims[servo_param_fsm])));
-    show_status(QStringLiteral("%1: all %2 values read.").arg(servo).arg(READ_SEQUENCE_END));
+    status_note.reset();
+    refresh_status();
+}
+
+void servoWindow::user_acted()
+{
+    load_report.reset();
+    replaced_servo.reset();
+}
+
+void servoWindow::refresh_status()
+{
+    const QString now = status_note
+        ? *status_note
+        : status_text::standing(conversation, {comList->count() == 0, replaced_servo});
+    status_line->setText(load_report ? now + QLatin1Char(' ') + *load_report : now);
+}
+
+void servoWindow::show_servos_heard()
+{
+    servo_list_due = false;
+    servoList->show_servos(
+        conversation.servos_heard(), conversation.attached_app_id(), conversation.attached_slot());
+    servo_list_clock.start();
 }
 
 void servoWindow::closeEvent(QCloseEvent *event)
 {
+    if (!ready_to_close()) {
+        event->ignore();
+        return;
+    }
     console_line(QStringLiteral("Thank you"));
-    if (sth)
-        sth->stop();
+    const bool loading = conversation.load().has_value();
+    // A write that has left is followed by its save before the link stops.
+    conversation.stop_link();
+    // Nobody reads the status line any more: what became of the load is said
+    // on standard output.
+    if (loading && load_report)
+        console_line(*load_report);
     event->accept();
+}
+
+bool servoWindow::ready_to_close()
+{
+    const std::optional<ServoSession::LoadReport> &load = conversation.load();
+    if (closing_confirmed || !load)
+        return true;
+    auto *question = new QMessageBox(QMessageBox::Question, QStringLiteral("Stop loading?"),
+        QStringLiteral("Loading %1: %2 of %3 written. Stop and close?")
+            .arg(load->file_name)
+            .arg(load->done.size())
+            .arg(load->total),
+        QMessageBox::NoButton, this);
+    question->setObjectName(QStringLiteral("close_during_load"));
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton *stop
+        = question->addButton(QStringLiteral("Stop and close"), QMessageBox::AcceptRole);
+    question->addButton(QStringLiteral("Keep loading"), QMessageBox::RejectRole);
+    question->setDefaultButton(stop);
+    connect(stop, &QPushButton::clicked, this, [this] {
+        closing_confirmed = true;
+        close();
+    });
+    question->open();
+    return false;
 }

@@ -1,17 +1,16 @@
 #pragma once
 
 #include "app/serial_ports.h"
+#include "config/servo_session.h"
+#include "config/status_text.h"
 #include "link/serial_thread.h"
 #include "link/tick_counters.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QHash>
-#include <QMap>
 #include <QTimer>
 #include <QWidget>
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -27,24 +26,18 @@ class ServoList;
 /// port list, the fifteen servo controls in a grid, and under the grid a
 /// status line that says where things stand.
 ///
-/// The shell (construction, grid, connecting, the link's state, closing)
-/// lives in app/servo_window.cpp; what replies do to the controls in
+/// What the tool knows about the servos lives in its ServoSession; the
+/// window shows it and hands the user's actions to it. The shell
+/// (construction, grid, connecting, the status line, closing) lives in
+/// app/servo_window.cpp; what replies do to the controls in
 /// config/servo_attachment.cpp; what the controls send in
-/// config/control_actions.cpp.
+/// config/control_actions.cpp; settings files in config/settings_transfer.cpp.
 class servoWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    /// Where the link stands, as the worker has reported it.
-    enum class LinkState {
-        NotConnected, ///< "Connect" never pressed
-        Opening, ///< a worker was started; the port is being opened
-        Settling, ///< the port is open; the line settles before the polling
-        Polling, ///< the bus is polled
-        OpenFailed, ///< the port could not be opened
-        Lost, ///< the port failed while open
-    };
+    using LinkState = ServoSession::LinkState;
 
     /// Builds the grid with the machine's serial ports and shows the window.
     explicit servoWindow(QWidget *parent = nullptr);
@@ -56,24 +49,25 @@ public:
 
     /// The current link worker; none until "Connect" is first pressed.
     SerialThread *worker() const { return sth; }
+    /// The conversation with the servos that the window shows.
+    ServoSession &session() { return conversation; }
+    const ServoSession &session() const { return conversation; }
 
     /// The attached servo's application ID; 0 when none is attached.
-    std::uint16_t attached_app_id() const { return appID; }
+    std::uint16_t attached_app_id() const { return conversation.attached_app_id(); }
     /// The slot the attached servo answered on.
-    int attached_slot() const { return attached_phy_slot; }
+    int attached_slot() const { return conversation.attached_slot(); }
 
-    /// Requests waiting to be sent beyond which a control sends nothing more:
-    /// about a second of the bus's time. The read sequence asks one item at a
-    /// time and is never held back.
-    static constexpr int MAX_WAITING_REQUESTS = 30;
+    /// Requests waiting to be sent beyond which a control sends nothing more.
+    static constexpr int MAX_WAITING_REQUESTS = ServoSession::MAX_WAITING_REQUESTS;
 
     /// Index in the read sequence of the item whose response is awaited;
     /// READ_SEQUENCE_END when done.
-    int read_position() const { return servo_param_fsm; }
-    /// A servo is attached and all the values of its read sequence are in.
-    bool all_values_read() const;
+    int read_position() const { return conversation.read_position(); }
+    /// A servo is attached, current, and all the values of its read sequence are in.
+    bool all_values_read() const { return conversation.all_values_read(); }
 
-    LinkState link_state() const { return link; }
+    LinkState link_state() const { return conversation.link_state(); }
 
     /// What the status line says now.
     QString status_text() const;
@@ -99,39 +93,32 @@ protected:
 
 private:
     void UI();
+    void build_setting_controls();
+    void connect_session();
     void connect_controls();
+    /// Whether the window may close now; asks first when a load is being written.
+    bool ready_to_close();
 
-    // The link's reports, from the current worker only.
-    void link_opened();
-    void link_polling();
-    void link_open_failed(const QString &reason);
-    void link_lost(const QString &reason);
-    void show_settling();
-    bool link_running() const;
+    // The session's reports.
+    void link_state_changed();
+    void servo_attached(std::uint16_t app_id, int slot);
+    void servo_detached(std::uint16_t app_id, int slot, ServoSession::Detach why);
+    void values_stale();
+    void write_finished(const ServoSession::WriteReport &report, bool in_load);
+    void load_finished(const ServoSession::LoadReport &load);
+    void show_servos_heard();
 
     // Replies.
-    void servo_response(const QByteArray &frame);
-    void attach(std::uint16_t app_id, int slot);
-    void pick_servo(std::uint16_t app_id, int slot);
-    void slot_timeout(int slot, bool own_count);
-    void display_data(const QByteArray &frame);
-    void update_ui(const QByteArray &frame);
-    void auto_read_servo_params();
+    void update_ui(std::uint8_t item, int value);
     void reset_id();
     void disable_UI();
-    void confirm_write(std::uint8_t item, int held);
+    void clear_values();
+    void show_motor_direction(bool reverse);
 
     // Settings files.
     void save_settings();
     void load_settings();
     void update_settings_buttons();
-    void start_settings_load(
-        const QString &file_name, const QList<std::pair<std::uint8_t, int>> &writes);
-    void write_next_loaded_setting();
-    void loaded_setting_read_back(std::uint8_t item, int held);
-    /// What became of a load that a lost servo or link interrupted, in a
-    /// sentence; empty when none was running. Ends the load.
-    QString take_unfinished_load();
 
     // Control actions.
     void button_left_down();
@@ -148,39 +135,36 @@ private:
     void edit_td_text_changed();
     void edit_gap_text_changed();
     void button_motor_dir_toggled(bool checked);
-    void save();
 
-    /// A text field and the handler that sends what it holds.
-    struct FieldAction
-    {
-        QLineEdit *field;
-        void (servoWindow::*handler)();
-    };
-    std::array<FieldAction, 7> field_actions() const;
-
-    void queue(const QByteArray &frame);
-    bool servo_to_write_to();
     void move_to(QPushButton *pressed, std::uint8_t position);
     void write_setting(std::uint8_t item, int value);
-    void write_field(QLineEdit *field, std::uint8_t item);
+    void write_field(std::uint8_t item);
     void mark_refused(QLineEdit *field, bool refused);
-    void show_motor_direction(bool reverse);
+    /// The field that shows \a item; nullptr when a button shows it.
+    QLineEdit *field_of(std::uint8_t item) const;
+    QPushButton *button_of(const SettingChoice &choice) const;
 
-    /// Puts \a text in the status line.
-    void show_status(const QString &text);
-    /// Says where things stand: the link, the servo, the read sequence.
+    // The status line: a note about what just happened, or where things
+    // stand; and a load's report, which stays until the user acts.
+
+    /// Shows \a text until something else happens.
+    void show_note(const QString &text);
+    /// Shows where things stand, kept up to date as they change.
     void show_where_things_stand();
+    /// The user did something: a load's report has been read.
+    void user_acted();
+    void refresh_status();
 
     PortLister list_ports;
     LinkMaker make_link;
     /// Outlives every worker: each new one carries on with these counts.
     TickCounters tick_counter;
     SerialThread *sth = nullptr;
-    /// Counts the workers made, so that a report of an old one is told apart.
-    int link_generation = 0;
-    LinkState link = LinkState::NotConnected;
-    QElapsedTimer settling_since;
+    ServoSession conversation;
     QTimer settling_clock;
+    /// The servo list is redrawn at most this often, however busy the bus.
+    QTimer servo_list_clock;
+    bool servo_list_due = false;
 
     QGridLayout *glayout = nullptr;
     QPushButton *button_connect = nullptr;
@@ -205,26 +189,17 @@ private:
     QPushButton *button_load_settings = nullptr;
     QLabel *status_line = nullptr;
 
-    std::uint16_t appID = 0;
-    int attached_phy_slot = 0;
-    /// Whether the attached servo has answered through the current link: one
-    /// attached through an earlier connection may not be on this line at all.
-    bool attached_heard_on_link = false;
-    int servo_param_fsm = 0;
-    /// Settings written and saved whose read-back has not come yet: the value written, by item.
-    QHash<std::uint8_t, int> written_values;
-    /// The attached servo's settings as last read back, by item.
-    QMap<std::uint8_t, int> servo_values;
+    /// The controls that show each setting: a field, the toggle, or one
+    /// button per choice.
+    QHash<std::uint8_t, QLineEdit *> setting_fields;
+    QHash<QString, QPushButton *> setting_buttons;
 
-    /// A settings file being written to the servo, one setting after another.
-    struct SettingsLoad
-    {
-        QString file_name;
-        QList<std::pair<std::uint8_t, int>> to_write;
-        int total = 0;
-        std::optional<std::uint8_t> in_flight;
-        QStringList confirmed;
-        QStringList held_otherwise;
-    };
-    std::optional<SettingsLoad> settings_load;
+    std::optional<QString> status_note;
+    std::optional<QString> load_report;
+    /// The servo whose values the controls hold, if any.
+    std::uint16_t shown_app_id = 0;
+    /// The servo that stopped answering last, until another is shown.
+    std::optional<std::uint16_t> silent_servo;
+    std::optional<std::uint16_t> replaced_servo;
+    bool closing_confirmed = false;
 };

@@ -1,18 +1,17 @@
-// The user's side of servoWindow: what each servo control sends. A change of
-// a setting is a write, a save and a read of the same item, so that the
-// window shows what the servo holds; a move command is a write alone.
+// The user's side of servoWindow: what each servo control asks of the
+// session. A change of a setting is a write, a save and a read of the same
+// item, so that the window shows what the servo holds; a move command is a
+// write alone.
 
 #include "app/servo_window.h"
 
 #include "config/number_entry.h"
 #include "config/parameter_items.h"
-#include "link/serial_thread.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 void servoWindow::connect_controls()
 {
@@ -30,17 +29,7 @@ void servoWindow::connect_controls()
     // flag), so that tabbing through the fields or pressing a button never
     // writes a setting nobody changed. QLineEdit::editingFinished is not used:
     // some Qt 5.15 builds leave it out when an unchanged field loses the focus.
-    for (const FieldAction &action : field_actions()) {
-        connect(action.field, &QLineEdit::returnPressed, this, action.handler);
-        connect(action.field, &QLineEdit::textEdited, this,
-            [this, field = action.field] { mark_refused(field, false); });
-        action.field->installEventFilter(this);
-    }
-}
-
-std::array<servoWindow::FieldAction, 7> servoWindow::field_actions() const
-{
-    return {{
+    const std::pair<QLineEdit *, void (servoWindow::*)()> handlers[] = {
         {edit_left, &servoWindow::edit_left_text_changed},
         {edit_right, &servoWindow::edit_right_text_changed},
         {edit_p1, &servoWindow::edit_p1_text_changed},
@@ -48,7 +37,13 @@ std::array<servoWindow::FieldAction, 7> servoWindow::field_actions() const
         {edit_d1, &servoWindow::edit_d1_text_changed},
         {edit_td, &servoWindow::edit_td_text_changed},
         {edit_gap, &servoWindow::edit_gap_text_changed},
-    }};
+    };
+    for (const auto &[field, handler] : handlers) {
+        connect(field, &QLineEdit::returnPressed, this, handler);
+        connect(field, &QLineEdit::textEdited, this,
+            [this, field = field] { mark_refused(field, false); });
+        field->installEventFilter(this);
+    }
 }
 
 bool servoWindow::eventFilter(QObject *watched, QEvent *event)
@@ -60,79 +55,39 @@ bool servoWindow::eventFilter(QObject *watched, QEvent *event)
             && popup && popup->parentWidget() == watched;
         // A field that the window disables (the servo fell silent) loses the
         // focus without the user finishing anything.
-        for (const FieldAction &action : field_actions())
-            if (action.field == watched && action.field->isEnabled() && action.field->isModified()
-                && !own_menu)
-                (this->*action.handler)();
+        for (auto field = setting_fields.cbegin(); field != setting_fields.cend(); ++field)
+            if (field.value() == watched && field.value()->isEnabled()
+                && field.value()->isModified() && !own_menu)
+                write_field(field.key());
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void servoWindow::queue(const QByteArray &frame)
-{
-    // Without a worker that holds its port nobody will send it: it is not
-    // kept for a later connection either.
-    if (link_running())
-        sth->queue_write(frame);
-}
-
-// Writes go to the attached servo and to nobody else.
-bool servoWindow::servo_to_write_to()
-{
-    if (!link_running()) {
-        show_status(QStringLiteral("Not connected: choose the port and press Connect. "
-                                   "Nothing was sent."));
-        return false;
-    }
-    if (appID == 0) {
-        show_status(QStringLiteral("No servo is attached: nothing was sent."));
-        return false;
-    }
-    // Each action adds at most three frames and one leaves per cycle; a
-    // backlog means the line is slower than the hand, and an action that
-    // would only wait behind it is refused whole.
-    if (sth->queued_count() >= MAX_WAITING_REQUESTS) {
-        show_status(QStringLiteral("The line is busy: %1 requests still wait to be sent; nothing "
-                                   "more was sent.")
-                        .arg(sth->queued_count()));
-        return false;
-    }
-    return true;
-}
-
-void servoWindow::save()
-{
-    queue(save_request(appID));
-}
-
 void servoWindow::write_setting(std::uint8_t item, int value)
 {
-    queue(write_value(appID, item, value));
-    save();
-    queue(read_request(appID, item));
-    written_values.insert(item, value);
-    show_status(QStringLiteral("Writing %1 = %2 and saving it…")
-                    .arg(item_label(item), value_text(item, value)));
+    user_acted();
+    const ServoSession::Refusal refusal = conversation.write_setting(item, value);
+    if (refusal != ServoSession::Refusal::None)
+        show_note(status_text::refused(conversation, refusal));
 }
 
-void servoWindow::write_field(QLineEdit *field, std::uint8_t item)
+void servoWindow::write_field(std::uint8_t item)
 {
-    const ValueRange range = value_range(item);
-    const FieldNumber number = read_field_number(field->text(), range);
+    QLineEdit *field = field_of(item);
+    user_acted();
+    const FieldNumber number = read_field_number(field->text(), value_range(item));
     if (number.verdict != FieldNumber::Verdict::Fits) {
         mark_refused(field, true);
-        show_status(QStringLiteral("%1 takes a whole number from %2 to %3: \"%4\" was not sent.")
-                        .arg(item_title(item))
-                        .arg(range.minimum)
-                        .arg(range.maximum)
-                        .arg(field->text().trimmed().left(20)));
+        show_note(status_text::number_refused(item, field->text()));
         return;
     }
     mark_refused(field, false);
-    if (!servo_to_write_to())
+    const ServoSession::Refusal refusal = conversation.write_setting(item, number.value);
+    if (refusal != ServoSession::Refusal::None) {
+        show_note(status_text::refused(conversation, refusal));
         return;
+    }
     field->setModified(false);
-    write_setting(item, number.value);
 }
 
 // A refused number stays in the field, framed in red, until it is edited.
@@ -152,15 +107,15 @@ void servoWindow::mark_refused(QLineEdit *field, bool refused)
 // The position buttons show the last position commanded: that one disabled.
 void servoWindow::move_to(QPushButton *pressed, std::uint8_t position)
 {
-    if (!servo_to_write_to())
+    user_acted();
+    const ServoSession::Refusal refusal = conversation.move_to(position);
+    if (refusal != ServoSession::Refusal::None) {
+        show_note(status_text::refused(conversation, refusal));
         return;
+    }
     for (QPushButton *button : {button_left, button_center, button_right})
         button->setEnabled(button != pressed);
-    queue(write_request(appID, TRESK_CMD, 0, position));
-    show_status(QStringLiteral("Moving the servo to %1.")
-                    .arg(pressed == button_left       ? QStringLiteral("its left end")
-                            : pressed == button_right ? QStringLiteral("its right end")
-                                                      : QStringLiteral("its center")));
+    show_note(status_text::moving(position));
 }
 
 void servoWindow::button_left_down()
@@ -180,67 +135,67 @@ void servoWindow::button_right_down()
 
 void servoWindow::button_120_down()
 {
-    if (servo_to_write_to())
-        write_setting(RANGE, RANGE_120);
+    write_setting(RANGE, RANGE_120);
 }
 
 void servoWindow::button_90_down()
 {
-    if (servo_to_write_to())
-        write_setting(RANGE, RANGE_90);
+    write_setting(RANGE, RANGE_90);
 }
 
 void servoWindow::button_180_down()
 {
-    if (servo_to_write_to())
-        write_setting(RANGE, RANGE_180);
+    write_setting(RANGE, RANGE_180);
 }
 
 void servoWindow::edit_left_text_changed()
 {
-    write_field(edit_left, LEFT_POINT_OFFSET);
+    write_field(LEFT_POINT_OFFSET);
 }
 
 void servoWindow::edit_right_text_changed()
 {
-    write_field(edit_right, RIGHT_POINT_OFFSET);
+    write_field(RIGHT_POINT_OFFSET);
 }
 
 void servoWindow::edit_p1_text_changed()
 {
-    write_field(edit_p1, P1);
+    write_field(P1);
 }
 
 void servoWindow::edit_p2_text_changed()
 {
-    write_field(edit_p2, P2);
+    write_field(P2);
 }
 
 void servoWindow::edit_d1_text_changed()
 {
-    write_field(edit_d1, D1);
+    write_field(D1);
 }
 
 void servoWindow::edit_td_text_changed()
 {
-    write_field(edit_td, TD);
+    write_field(TD);
 }
 
 void servoWindow::edit_gap_text_changed()
 {
-    write_field(edit_gap, POT_GAP);
+    write_field(POT_GAP);
 }
 
 // Runs for the user's clicks only: what the servo reports is shown with the
 // toggle's notifications blocked.
 void servoWindow::button_motor_dir_toggled(bool checked)
 {
-    if (!servo_to_write_to()) {
+    user_acted();
+    const ServoSession::Refusal refusal = conversation.can_send();
+    if (refusal != ServoSession::Refusal::None) {
         show_motor_direction(!checked);
+        show_note(status_text::refused(conversation, refusal));
         return;
     }
     // The caption always says what the toggle's state means; the read-back
     // then shows what the servo holds.
     show_motor_direction(checked);
-    write_setting(MOTOR_POLARITY, checked ? 1 : 0);
+    conversation.write_setting(MOTOR_POLARITY, checked ? 1 : 0);
 }

@@ -101,28 +101,8 @@ int value_signed_word(const QByteArray &frame)
 
 QString item_label(std::uint8_t item)
 {
-    switch (item) {
-    case RANGE:
-        return QStringLiteral("range");
-    case P1:
-        return QStringLiteral("P1");
-    case P2:
-        return QStringLiteral("P2");
-    case D1:
-        return QStringLiteral("D1");
-    case TD:
-        return QStringLiteral("TD");
-    case MOTOR_POLARITY:
-        return QStringLiteral("motor direction");
-    case POT_GAP:
-        return QStringLiteral("gap");
-    case LEFT_POINT_OFFSET:
-        return QStringLiteral("left end offset");
-    case RIGHT_POINT_OFFSET:
-        return QStringLiteral("right end offset");
-    default:
-        return QString::fromLatin1(item_name(item));
-    }
+    const Setting *setting = setting_of(item);
+    return setting ? QString::fromLatin1(setting->label) : QString::fromLatin1(item_name(item));
 }
 
 QString item_title(std::uint8_t item)
@@ -133,58 +113,47 @@ QString item_title(std::uint8_t item)
 
 ValueRange value_range(std::uint8_t item)
 {
-    switch (item) {
-    case RANGE:
-        return {RANGE_120, RANGE_180};
-    case MOTOR_POLARITY:
-        return {0, 1};
-    case LEFT_POINT_OFFSET:
-    case RIGHT_POINT_OFFSET:
-        return {-32768, 32767};
-    default:
-        return {0, 255};
-    }
+    const Setting *setting = setting_of(item);
+    return setting ? setting->range : ValueRange{0, 255};
 }
 
 QString value_text(std::uint8_t item, int value)
 {
-    switch (item) {
-    case RANGE:
-        switch (value) {
-        case RANGE_90:
-            return QStringLiteral("90 Deg");
-        case RANGE_120:
-            return QStringLiteral("120 Deg");
-        case RANGE_180:
-            return QStringLiteral("180 Deg");
-        default:
-            return QStringLiteral("unknown (%1)").arg(value);
-        }
-    case MOTOR_POLARITY:
-        return value != 0 ? QStringLiteral("reverse") : QStringLiteral("normal");
-    default:
+    const Setting *setting = setting_of(item);
+    if (!setting || setting->choice_count == 0)
         return QString::number(value);
-    }
+    if (const SettingChoice *choice = choice_of(*setting, value))
+        return QString::fromLatin1(choice->text);
+    return QStringLiteral("unknown (%1)").arg(value);
 }
+
+namespace {
+
+Packing packing_of(std::uint8_t item)
+{
+    const Setting *setting = setting_of(item);
+    return setting ? setting->packing : Packing::UnsignedByte;
+}
+
+} // namespace
 
 int response_value(const QByteArray &frame)
 {
-    switch (frame_item(frame)) {
-    case RANGE:
-    case MOTOR_POLARITY:
+    switch (packing_of(frame_item(frame))) {
+    case Packing::SignedByte:
         return value_signed_byte(frame);
-    case LEFT_POINT_OFFSET:
-    case RIGHT_POINT_OFFSET:
+    case Packing::SignedWord:
         return value_signed_word(frame);
-    default:
-        return value_unsigned_byte(frame);
+    case Packing::UnsignedByte:
+        break;
     }
+    return value_unsigned_byte(frame);
 }
 
 QByteArray write_value(std::uint16_t app_id, std::uint8_t item, int value)
 {
     const auto bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(value));
-    if (item == LEFT_POINT_OFFSET || item == RIGHT_POINT_OFFSET)
+    if (packing_of(item) == Packing::SignedWord)
         return write_word(app_id, item, bits);
     return write_byte(app_id, item, bits);
 }

@@ -1,60 +1,14 @@
 #pragma once
 
+#include "config/item_codes.h"
+#include "config/settings_table.h"
+
 #include <QByteArray>
 #include <QString>
 
-#include <array>
 #include <cstdint>
 
-/// Configuration item codes: byte 5 of a request or response.
-constexpr std::uint8_t PHYID = 0;
-constexpr std::uint8_t SERVOID = 1;
-constexpr std::uint8_t REFRESH_T = 2;
-constexpr std::uint8_t RANGE = 4;
-constexpr std::uint8_t DIRECTION = 5;
-constexpr std::uint8_t PWM_PULSE_TYPE = 6;
-constexpr std::uint8_t WENDL_CHANNEL_ID = 7;
-constexpr std::uint8_t CURRENT_LIMIT = 16;
-constexpr std::uint8_t P1 = 17;
-constexpr std::uint8_t P2 = 18;
-constexpr std::uint8_t D1 = 19;
-constexpr std::uint8_t D2 = 20;
-constexpr std::uint8_t TD = 21;
-constexpr std::uint8_t MOTOR_POLARITY = 32;
-constexpr std::uint8_t POT_GAP = 33;
-constexpr std::uint8_t LEFT_POINT_OFFSET = 34;
-constexpr std::uint8_t RIGHT_POINT_OFFSET = 35;
-constexpr std::uint8_t SAVE_FILE = 48;
-constexpr std::uint8_t DATA_TYPE = 49;
-constexpr std::uint8_t TRESK_CMD = 50;
-
-/// The items read one after another as soon as a servo attaches.
-constexpr std::array<std::uint8_t, 9> servo_param_prims = {
-    RANGE,
-    P1,
-    P2,
-    D1,
-    TD,
-    MOTOR_POLARITY,
-    POT_GAP,
-    LEFT_POINT_OFFSET,
-    RIGHT_POINT_OFFSET,
-};
-
-/// The read sequence's position once every item has answered.
-constexpr int READ_SEQUENCE_END = int(servo_param_prims.size());
-
-/// Values of RANGE: the range buttons send them, responses report them.
-constexpr std::uint8_t RANGE_120 = 0;
-constexpr std::uint8_t RANGE_90 = 1;
-constexpr std::uint8_t RANGE_180 = 2;
-
-/// Byte 7 of a TRESK_CMD write: where the servo moves.
-constexpr std::uint8_t TRESK_LEFT = 0x00;
-constexpr std::uint8_t TRESK_CENTER = 0x20;
-constexpr std::uint8_t TRESK_RIGHT = 0x40;
-
-/// The item's name as the code above spells it, or an empty string for an
+/// The item's name as its constant spells it, or an empty string for an
 /// undefined code.
 const char *item_name(std::uint8_t item);
 
@@ -64,13 +18,6 @@ QString item_label(std::uint8_t item);
 
 /// item_label() as it begins a sentence: "P1", "Gap", "Left end offset".
 QString item_title(std::uint8_t item);
-
-/// The values a setting can hold, as the window writes and shows them.
-struct ValueRange
-{
-    int minimum;
-    int maximum;
-};
 
 /// One-byte gains and the gap hold 0 to 255, the end offsets -32768 to
 /// 32767, the range 0 to 2, the motor direction 0 or 1.
@@ -111,9 +58,8 @@ int value_signed_byte(const QByteArray &frame);
 /// Bytes 6 (low) and 7 (high) of a response in two's complement.
 int value_signed_word(const QByteArray &frame);
 
-/// The value of a response read as its item packs it: signed byte for the
-/// range and the motor direction, unsigned byte for the gains and the gap,
-/// signed 16-bit for the end offsets.
+/// The value of a response read as its setting packs it (an unsigned byte
+/// for an item that is not a setting).
 int response_value(const QByteArray &frame);
 
 /// The write of \a value to setting \a item, packed as the item packs it.

@@ -73,7 +73,8 @@ QString quoted_list(const QStringList &keys)
 
 QString ServoSettings::key(std::uint8_t item)
 {
-    return QString::fromLatin1(item_name(item)).toLower();
+    const Setting *setting = setting_of(item);
+    return setting ? QString::fromLatin1(setting->file_key) : QString();
 }
 
 QByteArray ServoSettings::to_json() const

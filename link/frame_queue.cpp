@@ -1,12 +1,21 @@
 #include "link/frame_queue.h"
 
-void FrameQueue::push(const QByteArray &frame)
+quint64 FrameQueue::push(const QByteArray &frame)
 {
-    std::lock_guard<std::mutex> lock(mutex);
-    frames.enqueue(frame);
+    return push_transaction({frame});
 }
 
-std::optional<QByteArray> FrameQueue::try_pop()
+quint64 FrameQueue::push_transaction(const QList<QByteArray> &transaction)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    const quint64 first = pushed;
+    for (int i = 0; i < transaction.size(); ++i)
+        frames.enqueue({transaction[i], i + 1 < transaction.size()});
+    pushed += quint64(transaction.size());
+    return first;
+}
+
+std::optional<FrameQueue::Taken> FrameQueue::try_pop()
 {
     std::lock_guard<std::mutex> lock(mutex);
     if (frames.isEmpty())
@@ -17,7 +26,10 @@ std::optional<QByteArray> FrameQueue::try_pop()
 QList<QByteArray> FrameQueue::snapshot() const
 {
     std::lock_guard<std::mutex> lock(mutex);
-    return frames;
+    QList<QByteArray> waiting;
+    for (const Taken &entry : frames)
+        waiting << entry.frame;
+    return waiting;
 }
 
 int FrameQueue::size() const

@@ -40,6 +40,14 @@ void SerialThread::queue_write(const QByteArray &frame)
         txq.push(frame);
 }
 
+quint64 SerialThread::queue_transaction(const QList<QByteArray> &frames)
+{
+    for (const QByteArray &frame : frames)
+        if (frame.size() != BusFrame::SIZE)
+            return txq.push_transaction({});
+    return txq.push_transaction(frames);
+}
+
 int SerialThread::get_tresk_id()
 {
     for (;;) {
@@ -91,7 +99,10 @@ void SerialThread::take_input(const QByteArray &rx_frame)
 
 QByteArray SerialThread::next_frame()
 {
-    QByteArray frame = txq.try_pop().value_or(BusFrame::idle_frame());
+    const std::optional<FrameQueue::Taken> taken = txq.try_pop();
+    QByteArray frame = taken ? taken->frame : BusFrame::idle_frame();
+    sending_queued = taken.has_value();
+    transaction_open = taken && taken->continues;
     temp_id = get_tresk_id();
     last_polled = temp_id;
     tick_counter.polled(temp_id);
@@ -139,7 +150,9 @@ void SerialThread::run()
     emit polling_started();
 
     const int tick_ms = qRound(TICK_INTERVAL * 1000);
-    while (running) {
+    // Stopped while a transaction is half out (a write gone, its save not
+    // yet): the cycle goes on until the rest of it has left, two cycles at most.
+    while (cycling()) {
         QThread::msleep(static_cast<unsigned long>(tick_ms));
         QByteArray rx_frame;
         if (!read_input(rx_frame)) {
@@ -156,6 +169,8 @@ void SerialThread::run()
             lose_port();
             break;
         }
+        if (sending_queued)
+            ++sent;
     }
     close_port();
 }
@@ -192,7 +207,7 @@ bool SerialThread::read_input(QByteArray &rx_frame)
     // The windows end on a common timeline, so that a late wake-up shortens
     // the next window instead of adding up over the cycle.
     QDeadlineTimer window_end(READ_WINDOW_MS, Qt::PreciseTimer);
-    for (int window = 0; window < MAX_READ_WINDOWS && running; ++window) {
+    for (int window = 0; window < MAX_READ_WINDOWS && cycling(); ++window) {
         const auto before = rx_frame.size();
         if (!read_window(rx_frame, window_end))
             return false;

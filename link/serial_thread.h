@@ -57,6 +57,18 @@ public:
     /// anything of another length is dropped. Never blocks.
     void queue_write(const QByteArray &frame);
 
+    /// Appends ten-byte requests that belong together (a write, its save,
+    /// its read-back), to leave in consecutive cycles. Once the first has
+    /// gone out, the rest follow even when the worker is stopped meanwhile:
+    /// a write is never left without its save. Returns the number of the
+    /// first frame (see frames_sent()); nothing is queued, and the number of
+    /// the next frame returned, when any frame is not ten bytes long.
+    quint64 queue_transaction(const QList<QByteArray> &frames);
+
+    /// How many queued frames have been written to the port: the frames
+    /// numbered below it have left, in order.
+    quint64 frames_sent() const { return sent.load(); }
+
     /// The poll scheduler: every active slot once in ascending order, then the
     /// next inactive slot in turn.
     int get_tresk_id();
@@ -116,6 +128,9 @@ protected:
     std::mutex lifetime;
 
 private:
+    /// Cycles go on while running, and after a stop until an open
+    /// transaction is out.
+    bool cycling() const { return running || transaction_open; }
     bool open_port();
     bool settle();
     bool read_input(QByteArray &rx_frame);
@@ -130,6 +145,11 @@ private:
     FrameQueue txq;
     std::atomic_bool running{true};
     std::atomic_int input_peak{0};
+    std::atomic<quint64> sent{0};
+    /// The frame of this cycle came from the queue.
+    bool sending_queued = false;
+    /// The frame of this cycle has more of its transaction behind it.
+    bool transaction_open = false;
     std::bitset<BusFrame::SLOT_COUNT> active_mask;
     int active_counter = 0;
     int inactive_counter = 0;

@@ -53,25 +53,12 @@ QString move_text(std::uint8_t position)
 QString frame_value_text(const QByteArray &frame)
 {
     const std::uint8_t item = frame_item(frame);
-    switch (item) {
-    case RANGE:
-    case MOTOR_POLARITY:
-        return QString::number(value_signed_byte(frame));
-    case P1:
-    case P2:
-    case D1:
-    case TD:
-    case POT_GAP:
-        return QString::number(value_unsigned_byte(frame));
-    case LEFT_POINT_OFFSET:
-    case RIGHT_POINT_OFFSET:
-        return QString::number(value_signed_word(frame));
-    case TRESK_CMD:
+    if (setting_of(item))
+        return QString::number(response_value(frame));
+    if (item == TRESK_CMD)
         return move_text(BusFrame::byte_at(frame, BusFrame::OFFSET_VALUE + 1));
-    default:
-        return QString::number(BusFrame::byte_at(frame, BusFrame::OFFSET_VALUE)
-            | BusFrame::byte_at(frame, BusFrame::OFFSET_VALUE + 1) << 8);
-    }
+    return QString::number(BusFrame::byte_at(frame, BusFrame::OFFSET_VALUE)
+        | BusFrame::byte_at(frame, BusFrame::OFFSET_VALUE + 1) << 8);
 }
 
 QString describe_frame(const QByteArray &block)

@@ -208,8 +208,8 @@ void tst_servo_replies::another_servo_is_listed_not_shown()
 {
     Fixture fx;
     QVERIFY(attached_three_read(fx));
-    QCOMPARE(listed(fx), QStringList{"ID 258 · slot 3"});
-    QCOMPARE(shown_in_list(fx), QStringLiteral("ID 258 · slot 3"));
+    QTRY_COMPARE(listed(fx), QStringList{"ID 258 · slot 3"});
+    QTRY_COMPARE(shown_in_list(fx), QStringLiteral("ID 258 · slot 3"));
 
     // Its data frames, its responses, even a frame of a type nobody knows:
     // listed, never shown, and the window stays where it was.
@@ -221,8 +221,8 @@ void tst_servo_replies::another_servo_is_listed_not_shown()
     QCOMPARE(fx.state("edit_p2"), QStringLiteral("on:7"));
     QCOMPARE(fx.new_frames(), QStringList());
     QCOMPARE(fx.console().lines(), QStringList{"not find"});
-    QCOMPARE(listed(fx), QStringList({"ID 258 · slot 3", "ID 772 · slot 5"}));
-    QCOMPARE(shown_in_list(fx), QStringLiteral("ID 258 · slot 3"));
+    QTRY_COMPARE(listed(fx), QStringList({"ID 258 · slot 3", "ID 772 · slot 5"}));
+    QTRY_COMPARE(shown_in_list(fx), QStringLiteral("ID 258 · slot 3"));
 
     // The attached servo's own responses still move its reading on.
     fx.receive(Fixture::response(APP_ID, std::uint8_t(read_sequence[3]), 7));
@@ -235,6 +235,8 @@ void tst_servo_replies::picking_another_servo_reads_it_afresh()
     QVERIFY(attached_three_read(fx));
     fx.receive(from_other(BusFrame::PRIM_DATA));
     auto *list = fx.window().findChild<QComboBox *>(QStringLiteral("servoList"));
+    // The list is redrawn a few times a second at most.
+    QTRY_COMPARE(list->count(), 2);
 
     // Choosing the servo already attached does nothing.
     emit list->activated(0);
@@ -245,7 +247,7 @@ void tst_servo_replies::picking_another_servo_reads_it_afresh()
     QCOMPARE(fx.window().attached_slot(), OTHER_SLOT);
     QCOMPARE(fx.window().read_position(), 0);
     QCOMPARE(fx.new_frames(), QStringList{read_of(4, "04 03")});
-    QCOMPARE(shown_in_list(fx), QStringLiteral("ID 772 · slot 5"));
+    QTRY_COMPARE(shown_in_list(fx), QStringLiteral("ID 772 · slot 5"));
     QCOMPARE(fx.window().status_text(),
         QStringLiteral("Servo ID 772 in slot 5: reading value 1 of 9 (range)…"));
     // Nothing of the first servo stays on screen.
@@ -276,7 +278,7 @@ void tst_servo_replies::only_the_attached_slots_silence_detaches()
     // chosen; the attached one stays.
     emit fx.worker()->slot_timeout(OTHER_SLOT, true);
     QCOMPARE(fx.window().attached_app_id(), APP_ID);
-    QCOMPARE(listed(fx), QStringList({"ID 258 · slot 3", "ID 772 · slot 5 (silent)"}));
+    QTRY_COMPARE(listed(fx), QStringList({"ID 258 · slot 3", "ID 772 · slot 5 (silent)"}));
     auto *list = fx.window().findChild<QComboBox *>(QStringLiteral("servoList"));
     const auto *model = qobject_cast<const QStandardItemModel *>(list->model());
     QVERIFY(!model->item(1)->isEnabled());
@@ -286,7 +288,7 @@ void tst_servo_replies::only_the_attached_slots_silence_detaches()
 
     // It answers again: back in the list.
     fx.receive(from_other(BusFrame::PRIM_DATA));
-    QCOMPARE(listed(fx), QStringList({"ID 258 · slot 3", "ID 772 · slot 5"}));
+    QTRY_COMPARE(listed(fx), QStringList({"ID 258 · slot 3", "ID 772 · slot 5"}));
     QVERIFY(model->item(1)->isEnabled());
 
     // The attached servo's own slot: detached, and the next servo to answer
@@ -294,7 +296,7 @@ void tst_servo_replies::only_the_attached_slots_silence_detaches()
     emit fx.worker()->slot_timeout(Fixture::REPLY_SLOT, true);
     QCOMPARE(fx.window().attached_app_id(), std::uint16_t(0));
     QCOMPARE(fx.enabled_servo_controls(), 0);
-    QCOMPARE(shown_in_list(fx), QString());
+    QTRY_COMPARE(shown_in_list(fx), QString());
     fx.receive(from_other(BusFrame::PRIM_DATA));
     QCOMPARE(fx.window().attached_app_id(), OTHER);
     QCOMPARE(fx.new_frames(), QStringList{read_of(4, "04 03")});
@@ -307,12 +309,12 @@ void tst_servo_replies::count_from_an_earlier_link_never_detaches_a_servo_heard_
     // A new connection: the servo attached before is kept, but not yet heard.
     QVERIFY(fx.connect_held());
     QCOMPARE(fx.window().attached_app_id(), APP_ID);
-    QCOMPARE(listed(fx), QStringList());
+    QTRY_COMPARE(listed(fx), QStringList());
 
     // Heard on the new link: a count begun on the old one does not let go
     // of it; a count of this link's own polls does.
     fx.receive(Fixture::data_frame(APP_ID));
-    QCOMPARE(shown_in_list(fx), QStringLiteral("ID 258 · slot 3"));
+    QTRY_COMPARE(shown_in_list(fx), QStringLiteral("ID 258 · slot 3"));
     emit fx.worker()->slot_timeout(Fixture::REPLY_SLOT, false);
     QCOMPARE(fx.window().attached_app_id(), APP_ID);
     emit fx.worker()->slot_timeout(Fixture::REPLY_SLOT, true);

@@ -288,7 +288,7 @@ void tst_settings_transfer::servo_falling_silent_stops_the_load_without_retrying
     QCOMPARE(fx.window().status_text(),
         QStringLiteral("The servo with ID 258 in slot 3 stopped answering: its controls are off "
                        "until it answers again. Loading arm.json stopped; written and confirmed: "
-                       "P1; written, not confirmed: P2; not written: gap."));
+                       "P1; sent, not confirmed: P2; not written: gap."));
     // Nothing is retried behind the user's back, not even when it answers again.
     fx.receive(Fixture::data_frame(APP_ID));
     QCOMPARE(fx.new_frames(), QStringList{read_of(RANGE)});

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -61,9 +63,24 @@ QLineEdit *WindowRig::field(const QString &name) const
 
 const QStringList &WindowRig::servo_control_names()
 {
-    static const QStringList names{"button_left", "button_center", "button_right", "edit_left",
-        "edit_center", "edit_right", "button_120", "button_90", "button_180", "button_motor_dir",
-        "edit_p1", "edit_p2", "edit_d1", "edit_td", "edit_gap"};
+    static const QStringList names = [] {
+        // The position buttons and the unused center field, then every
+        // setting's control from the table of settings, in grid order.
+        QList<std::tuple<int, int, QString>> placed{{1, 0, "button_left"}, {1, 1, "button_center"},
+            {1, 2, "button_right"}, {2, 1, "edit_center"}};
+        for (const Setting &setting : SERVO_SETTINGS) {
+            if (setting.control)
+                placed.append({setting.row, setting.column, QLatin1String(setting.control)});
+            for (const SettingChoice &choice : choices_of(setting))
+                if (choice.row >= 0)
+                    placed.append({choice.row, choice.column, QLatin1String(choice.control)});
+        }
+        std::sort(placed.begin(), placed.end());
+        QStringList in_order;
+        for (const auto &control : placed)
+            in_order << std::get<2>(control);
+        return in_order;
+    }();
     return names;
 }
 
@@ -168,10 +185,10 @@ bool WindowRig::connect_with_controls_enabled()
 {
     if (!connect_and_attach())
         return false;
-    receive(response(APP_ID, RANGE, 0xFF)); // matches no button: all three enabled
-    receive(response(APP_ID, MOTOR_POLARITY, 0));
-    receive(response(APP_ID, LEFT_POINT_OFFSET, 0));
-    receive(response(APP_ID, RIGHT_POINT_OFFSET, 0));
+    // The whole read sequence answered, so that no read waits: the range
+    // matches no button, so all three are enabled.
+    for (std::uint8_t item : servo_param_prims)
+        receive(response(APP_ID, item, item == RANGE ? 0xFF : 0));
     new_frames();
     for (const QString &name : servo_control_names())
         if (name != QLatin1String("edit_center") && !widget(name)->isEnabled())

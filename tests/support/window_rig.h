@@ -99,8 +99,9 @@ public:
     /// Connects and attaches APP_ID with a data frame; the read of RANGE that
     /// the attach queues is taken as seen.
     bool connect_and_attach();
-    /// Connects, attaches and answers so that every servo control but
-    /// edit_center is enabled and no range button is marked.
+    /// Connects, attaches and answers the whole read sequence, so that every
+    /// servo control but edit_center is enabled, no range button is marked
+    /// and no read waits for its answer.
     bool connect_with_controls_enabled();
 
     /// Hands \a frame to the window as the worker would.

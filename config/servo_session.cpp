@@ -1,0 +1,505 @@
+#include "config/servo_session.h"
+
+#include "config/parameter_items.h"
+#include "config/status_text.h"
+#include "config/trace.h"
+#include "link/bus_frame.h"
+#include "link/console.h"
+#include "link/serial_thread.h"
+
+#include <QCoreApplication>
+
+ServoSession::ServoSession(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<ServoSession::WriteReport>();
+    qRegisterMetaType<ServoSession::LoadReport>();
+    clock.start();
+    read_watch.setSingleShot(true);
+    connect(&read_watch, &QTimer::timeout, this, &ServoSession::reads_overdue);
+}
+
+// The link ---------------------------------------------------------------
+
+void ServoSession::use_link(SerialThread *new_link)
+{
+    current_link = new_link;
+    current_port = new_link->port_name();
+    const int generation = ++link_generation;
+    failure.clear();
+    // Reports that an old worker left behind are not about this link.
+    const auto current = [this, generation] { return generation == link_generation; };
+    connect(new_link, &SerialThread::rx_packet, this, [this, current](const QByteArray &frame) {
+        if (current())
+            receive(frame);
+    });
+    // Only the attached servo's own silence lets go of it: the session
+    // listens to the timeout that names the slot, not to rx_timeout.
+    connect(new_link, &SerialThread::slot_timeout, this, [this, current](int slot, bool own_count) {
+        if (current())
+            slot_silent(slot, own_count);
+    });
+    connect(new_link, &SerialThread::port_opened, this, [this, current] {
+        if (current())
+            link_opened();
+    });
+    connect(new_link, &SerialThread::polling_started, this, [this, current] {
+        if (current())
+            link_polling();
+    });
+    connect(new_link, &SerialThread::open_failed, this, [this, current](const QString &reason) {
+        if (current())
+            link_open_failed(reason);
+    });
+    connect(new_link, &SerialThread::port_lost, this, [this, current](const QString &reason) {
+        if (current())
+            link_lost(reason);
+    });
+
+    heard.fill(std::nullopt);
+    emit servos_heard_changed();
+    // The servo attached before may not be on this line at all.
+    if (appID != 0) {
+        heard_on_link = false;
+        emit values_stale();
+    }
+    set_link_state(LinkState::Opening);
+}
+
+void ServoSession::stop_link()
+{
+    if (!current_link)
+        return;
+    current_link->stop();
+    // What the link reported before it stopped is about this link: taken in
+    // now, before anything else can happen.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    for (const QByteArray &frame : current_link->queued_frames())
+        console_line(QStringLiteral("Not sent, the link stopped: %1.").arg(request_text(frame)));
+    end_all_transactions();
+    stop_load();
+    ++link_generation;
+    current_link = nullptr;
+}
+
+QString ServoSession::port_name() const
+{
+    return current_port;
+}
+
+qint64 ServoSession::settle_left_ms() const
+{
+    if (link_now != LinkState::Settling)
+        return 0;
+    return qMax<qint64>(0, SerialThread::SETTLE_MS - settling_since.elapsed());
+}
+
+bool ServoSession::link_running() const
+{
+    return current_link && current_link->is_running();
+}
+
+void ServoSession::set_link_state(LinkState state)
+{
+    link_now = state;
+    emit link_state_changed();
+}
+
+void ServoSession::link_opened()
+{
+    settling_since.start();
+    set_link_state(LinkState::Settling);
+}
+
+void ServoSession::link_polling()
+{
+    set_link_state(LinkState::Polling);
+}
+
+void ServoSession::link_open_failed(const QString &reason)
+{
+    failure = reason;
+    heard.fill(std::nullopt);
+    emit servos_heard_changed();
+    set_link_state(LinkState::OpenFailed);
+    // A servo attached through an earlier connection is out of reach now.
+    if (appID != 0)
+        detach(Detach::LinkFailed);
+}
+
+void ServoSession::link_lost(const QString &reason)
+{
+    failure = reason;
+    heard.fill(std::nullopt);
+    emit servos_heard_changed();
+    end_all_transactions();
+    if (appID != 0)
+        detach(Detach::LinkFailed);
+    stop_load();
+    set_link_state(LinkState::Lost);
+}
+
+// The servos -------------------------------------------------------------
+
+QList<ServoSession::HeardServo> ServoSession::servos_heard() const
+{
+    QList<HeardServo> servos;
+    for (const std::optional<HeardServo> &servo : heard)
+        if (servo)
+            servos << *servo;
+    return servos;
+}
+
+// A slot names one servo on the bus: a new ID on a slot takes the place of
+// the old one, so that a device that makes up IDs cannot grow the list
+// beyond the bus's 32 slots.
+void ServoSession::note_heard(std::uint16_t app_id, int slot)
+{
+    std::optional<HeardServo> &entry = heard[static_cast<std::size_t>(slot)];
+    if (entry && entry->app_id == app_id && !entry->silent)
+        return;
+    entry = HeardServo{app_id, slot, false};
+    emit servos_heard_changed();
+}
+
+void ServoSession::slot_silent(int slot, bool own_count)
+{
+    std::optional<HeardServo> &entry = heard[static_cast<std::size_t>(slot & 31)];
+    if (entry && !entry->silent) {
+        entry->silent = true;
+        emit servos_heard_changed();
+    }
+    // A count begun under an earlier link never lets go of a servo heard on
+    // this one: it answered here since.
+    if (appID != 0 && slot == attached_phy_slot && (own_count || !heard_on_link))
+        servo_silent();
+}
+
+void ServoSession::servo_silent()
+{
+    if (appID != 0)
+        detach(Detach::Silent);
+}
+
+bool ServoSession::all_values_read() const
+{
+    return attached_current() && servo_param_fsm >= READ_SEQUENCE_END;
+}
+
+void ServoSession::receive(const QByteArray &frame)
+{
+    const std::uint16_t app_id = BusFrame::app_id(frame);
+    const int slot = BusFrame::phyid_index(BusFrame::byte_at(frame, BusFrame::OFFSET_PHYID));
+    const std::uint8_t prim = BusFrame::byte_at(frame, BusFrame::OFFSET_PRIM);
+    const bool response = prim == BusFrame::PRIM_RESPONSE;
+    if (!response && prim != BusFrame::PRIM_DATA)
+        console_line(QStringLiteral("not find"));
+    // A servo answering to 0 can never be attached: 0 means none.
+    if (app_id != 0)
+        note_heard(app_id, slot);
+
+    if (appID != 0 && app_id == appID) {
+        // First heard on this link: whatever was read before may not be
+        // this servo's, so it is read afresh.
+        if (!heard_on_link)
+            attach(app_id, slot);
+        if (response)
+            handle_response(frame);
+        return;
+    }
+    // The session holds the servo it is attached to while that servo answers
+    // on this link: another servo on the bus is listed, not shown.
+    if (attached_current())
+        return;
+    if (app_id != 0) {
+        if (appID != 0)
+            detach(Detach::NotOnLink);
+        attach(app_id, slot);
+    }
+    if (response)
+        handle_response(frame);
+}
+
+void ServoSession::attach(std::uint16_t app_id, int slot)
+{
+    appID = app_id;
+    attached_phy_slot = slot;
+    heard_on_link = true;
+    ++attachment_count;
+    servo_param_fsm = 0;
+    servo_values.clear();
+    reads_stalled = false;
+    // Reads asked of an earlier attachment answer nothing of this one.
+    end_all_transactions();
+    myprint(QStringLiteral("attach %1").arg(appID));
+    emit attached(appID, attached_phy_slot);
+    auto_read_servo_params();
+}
+
+void ServoSession::detach(Detach why)
+{
+    const std::uint16_t was = appID;
+    myprint(QStringLiteral("detach %1").arg(was));
+    end_all_transactions();
+    stop_load();
+    appID = 0;
+    heard_on_link = false;
+    if (reads_stalled) {
+        reads_stalled = false;
+        emit reads_unanswered_changed();
+    }
+    emit detached(was, attached_phy_slot, why);
+}
+
+void ServoSession::pick(std::uint16_t app_id, int slot)
+{
+    if (app_id == 0 || (app_id == appID && slot == attached_phy_slot))
+        return;
+    if (appID != 0)
+        detach(Detach::Picked);
+    attach(app_id, slot);
+}
+
+// Shown always; a setting's value is kept as the servo's. What it answers is
+// decided by the ledger: the read sequence's read, a write's read-back, or
+// nothing at all.
+void ServoSession::handle_response(const QByteArray &frame)
+{
+    myprint("R:", frame);
+    const std::uint8_t item = frame_item(frame);
+    const int value = response_value(frame);
+    const bool from_attached = appID != 0 && BusFrame::app_id(frame) == appID;
+    if (from_attached && setting_of(item))
+        servo_values.insert(item, value);
+    emit value_shown(item, value);
+    if (!from_attached)
+        return;
+
+    const RequestLedger::Answer answer = ledger.answer(item);
+    switch (answer.to) {
+    case RequestLedger::Answer::To::Nothing:
+        break;
+    case RequestLedger::Answer::To::Sequence:
+        if (servo_param_fsm < READ_SEQUENCE_END && servo_param_prims[servo_param_fsm] == item) {
+            ++servo_param_fsm;
+            if (reads_stalled) {
+                reads_stalled = false;
+                emit reads_unanswered_changed();
+            }
+            auto_read_servo_params();
+            emit read_progress();
+        }
+        break;
+    case RequestLedger::Answer::To::Transaction: {
+        const int written = answer.transaction.value;
+        const Outcome outcome = value == written ? Outcome::Confirmed
+            : answer.superseded                  ? Outcome::Superseded
+                                                 : Outcome::HeldOtherwise;
+        end_transaction({item, written, outcome, value}, answer.transaction.id);
+        break;
+    }
+    }
+    watch_reads();
+}
+
+void ServoSession::auto_read_servo_params()
+{
+    // With no servo attached there is nobody to ask.
+    if (servo_param_fsm >= READ_SEQUENCE_END || appID == 0)
+        return;
+    queue_read(servo_param_prims[servo_param_fsm]);
+}
+
+void ServoSession::queue_read(std::uint8_t item)
+{
+    const QByteArray request = read_request(appID, item);
+    myprint("T:", request);
+    queue(request);
+    ledger.sequence_read(item, now());
+    watch_reads();
+}
+
+void ServoSession::queue(const QByteArray &frame)
+{
+    // Without a worker that holds its port nobody will send it: it is not
+    // kept for a later connection either.
+    if (link_running())
+        current_link->queue_write(frame);
+}
+
+// Requests ---------------------------------------------------------------
+
+ServoSession::Refusal ServoSession::can_send() const
+{
+    if (!link_running())
+        return Refusal::NotConnected;
+    if (appID == 0)
+        return Refusal::NoServo;
+    if (!heard_on_link)
+        return Refusal::NotCurrent;
+    // Each action adds at most three frames and one leaves per cycle; a
+    // backlog means the line is slower than the hand, and an action that
+    // would only wait behind it is refused whole.
+    if (waiting_requests() >= MAX_WAITING_REQUESTS)
+        return Refusal::LineBusy;
+    return Refusal::None;
+}
+
+int ServoSession::waiting_requests() const
+{
+    return current_link ? current_link->queued_count() : 0;
+}
+
+ServoSession::Refusal ServoSession::write_setting(std::uint8_t item, int value)
+{
+    const Refusal refusal = can_send();
+    if (refusal == Refusal::None)
+        send_write(item, value);
+    return refusal;
+}
+
+// A write, the save and the read-back leave as one transaction: once the
+// write is out, the link sends its save even when it is stopped.
+std::optional<quint64> ServoSession::send_write(std::uint8_t item, int value)
+{
+    if (can_send() != Refusal::None)
+        return std::nullopt;
+    const quint64 first = current_link->queue_transaction(
+        {write_value(appID, item, value), save_request(appID), read_request(appID, item)});
+    const quint64 id = ledger.transaction(item, value, first, now());
+    watch_reads();
+    emit write_started(item, value);
+    return id;
+}
+
+ServoSession::Refusal ServoSession::move_to(std::uint8_t position)
+{
+    const Refusal refusal = can_send();
+    if (refusal == Refusal::None)
+        queue(write_request(appID, TRESK_CMD, 0, position));
+    return refusal;
+}
+
+void ServoSession::end_transaction(const WriteReport &report, quint64 id)
+{
+    const bool in_load = load_transaction == id;
+    if (in_load) {
+        settings_load->done << report;
+        settings_load->in_flight.reset();
+        load_transaction.reset();
+    }
+    emit write_finished(report, in_load);
+    if (!in_load)
+        return;
+    if (report.outcome == Outcome::NotConfirmed || report.outcome == Outcome::NotSent)
+        stop_load();
+    else
+        write_next_loaded_setting();
+}
+
+// The servo or the link is gone: whatever waits for an answer gets none. On
+// a running link a write still in the queue leaves all the same; on a
+// stopped one it counts as sent only when its frame left.
+void ServoSession::end_all_transactions()
+{
+    const bool running = link_running();
+    const quint64 sent = current_link ? current_link->frames_sent() : 0;
+    for (const RequestLedger::Transaction &transaction : ledger.take_all()) {
+        const Outcome outcome
+            = running || transaction.first_frame < sent ? Outcome::NotConfirmed : Outcome::NotSent;
+        end_transaction({transaction.item, transaction.value, outcome, 0}, transaction.id);
+    }
+    read_watch.stop();
+}
+
+void ServoSession::watch_reads()
+{
+    const std::optional<qint64> oldest = ledger.oldest();
+    if (!oldest || !link_running()) {
+        read_watch.stop();
+        return;
+    }
+    read_watch.start(int(qMax<qint64>(0, *oldest + read_patience_ms - now())));
+}
+
+// Reads that went unanswered for long: a write's read-back ends it "not
+// confirmed"; the read sequence asks again, and says that the servo does not
+// answer its reads.
+void ServoSession::reads_overdue()
+{
+    for (const RequestLedger::Overdue &read : ledger.take_overdue(now() - read_patience_ms + 1)) {
+        if (!read.sequence) {
+            end_transaction(
+                {read.item, read.transaction.value, Outcome::NotConfirmed, 0}, read.transaction.id);
+            continue;
+        }
+        if (!attached_current() || servo_param_fsm >= READ_SEQUENCE_END
+            || servo_param_prims[servo_param_fsm] != read.item)
+            continue;
+        if (!reads_stalled) {
+            reads_stalled = true;
+            emit reads_unanswered_changed();
+        }
+        queue_read(read.item);
+    }
+    watch_reads();
+}
+
+void ServoSession::set_read_patience(int ms)
+{
+    read_patience_ms = ms;
+    watch_reads();
+}
+
+// Loads ------------------------------------------------------------------
+
+ServoSession::Refusal ServoSession::start_load(
+    const QString &file_name, const QList<std::pair<std::uint8_t, int>> &writes)
+{
+    if (settings_load)
+        return Refusal::Loading;
+    const Refusal refusal = can_send();
+    if (refusal != Refusal::None)
+        return refusal;
+    settings_load = LoadReport{file_name, int(writes.size()), {}, std::nullopt, writes};
+    write_next_loaded_setting();
+    return Refusal::None;
+}
+
+// One setting at a time: the next goes out once the servo has answered the
+// read-back of the one before.
+void ServoSession::write_next_loaded_setting()
+{
+    if (!settings_load)
+        return;
+    if (settings_load->not_written.isEmpty()) {
+        const LoadReport report = *settings_load;
+        settings_load.reset();
+        emit load_finished(report);
+        return;
+    }
+    const auto [item, value] = settings_load->not_written.first();
+    const std::optional<quint64> sent = send_write(item, value);
+    if (!sent) {
+        stop_load();
+        return;
+    }
+    settings_load->in_flight = settings_load->not_written.takeFirst();
+    load_transaction = sent;
+    emit load_progress(*settings_load);
+}
+
+void ServoSession::stop_load()
+{
+    if (!settings_load)
+        return;
+    LoadReport report = *settings_load;
+    settings_load.reset();
+    load_transaction.reset();
+    // A setting taken for sending whose write never got queued was not sent.
+    if (report.in_flight) {
+        report.not_written.prepend(*report.in_flight);
+        report.in_flight.reset();
+    }
+    emit load_finished(report);
+}

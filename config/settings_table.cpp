@@ -1,0 +1,27 @@
+#include "config/settings_table.h"
+
+#include <cstring>
+
+const Setting *setting_of(std::uint8_t item)
+{
+    for (const Setting &setting : SERVO_SETTINGS)
+        if (setting.item == item)
+            return &setting;
+    return nullptr;
+}
+
+const Setting *setting_by_key(const char *key)
+{
+    for (const Setting &setting : SERVO_SETTINGS)
+        if (std::strcmp(setting.file_key, key) == 0)
+            return &setting;
+    return nullptr;
+}
+
+const SettingChoice *choice_of(const Setting &setting, int value)
+{
+    for (const SettingChoice &choice : choices_of(setting))
+        if (choice.value == value)
+            return &choice;
+    return nullptr;
+}

@@ -1,0 +1,246 @@
+#include "config/status_text.h"
+
+#include "config/parameter_items.h"
+#include "link/bus_frame.h"
+
+namespace status_text {
+
+namespace {
+
+QString servo_name(std::uint16_t app_id, int slot)
+{
+    return QStringLiteral("Servo ID %1 in slot %2").arg(app_id).arg(slot);
+}
+
+QString reading(const ServoSession &session)
+{
+    const int position = session.read_position();
+    if (position >= READ_SEQUENCE_END)
+        return QStringLiteral("all %1 values read.").arg(READ_SEQUENCE_END);
+    const QString item = item_label(servo_param_prims[static_cast<std::size_t>(position)]);
+    if (session.reads_unanswered())
+        return QStringLiteral("it does not answer the read of value %1 of %2 (%3); asking again…")
+            .arg(position + 1)
+            .arg(READ_SEQUENCE_END)
+            .arg(item);
+    return QStringLiteral("reading value %1 of %2 (%3)…")
+        .arg(position + 1)
+        .arg(READ_SEQUENCE_END)
+        .arg(item);
+}
+
+} // namespace
+
+QString standing(const ServoSession &session, const Standing &extras)
+{
+    const QString port = session.port_name();
+    switch (session.link_state()) {
+    case ServoSession::LinkState::NotConnected:
+        return extras.no_ports
+            ? QStringLiteral("No serial port found: plug in the adapter, then press Connect.")
+            : QStringLiteral("Choose the adapter's port and press Connect.");
+    case ServoSession::LinkState::Opening:
+        return QStringLiteral("Opening %1…").arg(port);
+    case ServoSession::LinkState::Settling:
+        return QStringLiteral("%1 is open; letting the line settle (%2 s left)…")
+            .arg(port)
+            .arg(double(session.settle_left_ms()) / 1000, 0, 'f', 1);
+    case ServoSession::LinkState::OpenFailed:
+        return QStringLiteral("Can't open %1: %2").arg(port, session.link_failure());
+    case ServoSession::LinkState::Lost:
+        return QStringLiteral("Lost the port %1: %2").arg(port, session.link_failure());
+    case ServoSession::LinkState::Polling:
+        break;
+    }
+    const std::uint16_t app_id = session.attached_app_id();
+    if (app_id == 0)
+        return QStringLiteral("Polling the bus on %1: no servo has answered yet. "
+                              "Check the servo's power and wiring.")
+            .arg(port);
+    const QString servo = servo_name(app_id, session.attached_slot());
+    if (!session.attached_current())
+        return QStringLiteral("%1 has not answered on %2 yet: its values are not current.")
+            .arg(servo, port);
+    if (extras.replaced)
+        return QStringLiteral("Servo ID %1 stopped answering; now showing servo ID %2 in slot "
+                              "%3: %4")
+            .arg(*extras.replaced)
+            .arg(app_id)
+            .arg(session.attached_slot())
+            .arg(reading(session));
+    return QStringLiteral("%1: %2").arg(servo, reading(session));
+}
+
+QString refused(const ServoSession &session, ServoSession::Refusal why)
+{
+    switch (why) {
+    case ServoSession::Refusal::None:
+        break;
+    case ServoSession::Refusal::NotConnected:
+        return QStringLiteral("Not connected: choose the port and press Connect. "
+                              "Nothing was sent.");
+    case ServoSession::Refusal::NoServo:
+        return QStringLiteral("No servo is attached: nothing was sent.");
+    case ServoSession::Refusal::NotCurrent:
+        return QStringLiteral("Servo ID %1 has not answered on %2 yet: nothing was sent.")
+            .arg(session.attached_app_id())
+            .arg(session.port_name());
+    case ServoSession::Refusal::LineBusy:
+        return QStringLiteral("The line is busy: %1 requests still wait to be sent; nothing "
+                              "more was sent.")
+            .arg(session.waiting_requests());
+    case ServoSession::Refusal::Loading:
+        return QStringLiteral("Not loaded: %1 is still being written.")
+            .arg(session.load() ? session.load()->file_name : QString());
+    }
+    return QString();
+}
+
+QString number_refused(std::uint8_t item, const QString &typed)
+{
+    const ValueRange range = value_range(item);
+    return QStringLiteral("%1 takes a whole number from %2 to %3: \"%4\" was not sent.")
+        .arg(item_title(item))
+        .arg(range.minimum)
+        .arg(range.maximum)
+        .arg(typed.trimmed().left(20));
+}
+
+QString writing(std::uint8_t item, int value)
+{
+    return QStringLiteral("Writing %1 = %2 and saving it…")
+        .arg(item_label(item), value_text(item, value));
+}
+
+QString write_finished(const ServoSession::WriteReport &report)
+{
+    const std::uint8_t item = report.item;
+    switch (report.outcome) {
+    case ServoSession::Outcome::Confirmed:
+        return QStringLiteral("%1 = %2 saved and read back.")
+            .arg(item_title(item), value_text(item, report.held));
+    case ServoSession::Outcome::HeldOtherwise:
+        return QStringLiteral("%1: %2 was written, but the servo holds %3.")
+            .arg(item_title(item), value_text(item, report.written), value_text(item, report.held));
+    case ServoSession::Outcome::Superseded:
+        return QString();
+    case ServoSession::Outcome::NotConfirmed:
+        return QStringLiteral("%1 = %2 was sent, not confirmed: no read-back came.")
+            .arg(item_title(item), value_text(item, report.written));
+    case ServoSession::Outcome::NotSent:
+        return QStringLiteral("%1 = %2 was not sent: the link stopped first.")
+            .arg(item_title(item), value_text(item, report.written));
+    }
+    return QString();
+}
+
+QString moving(std::uint8_t position)
+{
+    return QStringLiteral("Moving the servo to %1.")
+        .arg(position == TRESK_LEFT       ? QStringLiteral("its left end")
+                : position == TRESK_RIGHT ? QStringLiteral("its right end")
+                                          : QStringLiteral("its center"));
+}
+
+QString load_progress(const ServoSession::LoadReport &load)
+{
+    if (!load.in_flight)
+        return QString();
+    const auto [item, value] = *load.in_flight;
+    return QStringLiteral("Loading %1: writing %2 of %3, %4 = %5…")
+        .arg(load.file_name)
+        .arg(load.done.size() + 1)
+        .arg(load.total)
+        .arg(item_label(item), value_text(item, value));
+}
+
+QString load_finished(const ServoSession::LoadReport &load)
+{
+    QStringList confirmed;
+    QStringList held_otherwise;
+    QStringList not_confirmed;
+    QStringList not_written;
+    for (const ServoSession::WriteReport &write : load.done) {
+        const std::uint8_t item = write.item;
+        switch (write.outcome) {
+        case ServoSession::Outcome::Confirmed:
+            confirmed << item_label(item);
+            break;
+        case ServoSession::Outcome::HeldOtherwise:
+        case ServoSession::Outcome::Superseded:
+            held_otherwise << QStringLiteral("%1 = %2 instead of %3")
+                                  .arg(item_label(item), value_text(item, write.held),
+                                      value_text(item, write.written));
+            break;
+        case ServoSession::Outcome::NotConfirmed:
+            not_confirmed << item_label(item);
+            break;
+        case ServoSession::Outcome::NotSent:
+            not_written << item_label(item);
+            break;
+        }
+    }
+    if (load.complete()) {
+        const QString outcome = held_otherwise.isEmpty()
+            ? QStringLiteral("all confirmed.")
+            : QStringLiteral("but the servo holds %1.").arg(listed(held_otherwise));
+        return QStringLiteral("Loaded %1: %2 of %2 written, %3")
+            .arg(load.file_name)
+            .arg(load.total)
+            .arg(outcome);
+    }
+    if (load.in_flight)
+        not_confirmed << item_label(load.in_flight->first);
+    for (const auto &write : load.not_written)
+        not_written << item_label(write.first);
+    QStringList parts;
+    if (!confirmed.isEmpty())
+        parts << QStringLiteral("written and confirmed: %1").arg(listed(confirmed));
+    if (!held_otherwise.isEmpty())
+        parts << QStringLiteral("written, but the servo holds %1").arg(listed(held_otherwise));
+    if (!not_confirmed.isEmpty())
+        parts << QStringLiteral("sent, not confirmed: %1").arg(listed(not_confirmed));
+    if (!not_written.isEmpty())
+        parts << QStringLiteral("not written: %1").arg(listed(not_written));
+    return QStringLiteral("Loading %1 stopped; %2.")
+        .arg(load.file_name, parts.join(QStringLiteral("; ")));
+}
+
+QString servo_silent(std::uint16_t app_id, int slot)
+{
+    return QStringLiteral("The servo with ID %1 in slot %2 stopped answering: its controls are "
+                          "off until it answers again.")
+        .arg(app_id)
+        .arg(slot);
+}
+
+QString listed(const QStringList &names)
+{
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ")
+        + names.last();
+}
+
+QString request(const QByteArray &frame)
+{
+    const std::uint16_t app_id = BusFrame::app_id(frame);
+    const std::uint8_t item = frame_item(frame);
+    if (BusFrame::byte_at(frame, BusFrame::OFFSET_PRIM) == BusFrame::PRIM_READ)
+        return QStringLiteral("read of %1 from servo ID %2").arg(item_label(item)).arg(app_id);
+    if (item == SAVE_FILE)
+        return QStringLiteral("save of servo ID %1").arg(app_id);
+    if (item == TRESK_CMD) {
+        const std::uint8_t position = BusFrame::byte_at(frame, BusFrame::OFFSET_VALUE + 1);
+        return QStringLiteral("move of servo ID %1 to %2")
+            .arg(app_id)
+            .arg(position == TRESK_LEFT       ? QStringLiteral("its left end")
+                    : position == TRESK_RIGHT ? QStringLiteral("its right end")
+                                              : QStringLiteral("its center"));
+    }
+    return QStringLiteral("write of %1 = %2 to servo ID %3")
+        .arg(item_label(item), value_text(item, response_value(frame)))
+        .arg(app_id);
+}
+
+} // namespace status_text
