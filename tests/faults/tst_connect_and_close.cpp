@@ -26,6 +26,8 @@ class tst_connect_and_close : public QObject
 private slots:
     void connect_pressed_twenty_times();
     void close_while_settling();
+    void closing_right_after_a_return_still_saves_data();
+    void closing_right_after_a_return_still_saves();
 };
 
 void tst_connect_and_close::connect_pressed_twenty_times()
@@ -83,6 +85,48 @@ void tst_connect_and_close::close_while_settling()
     // The port is free for the next program.
     QSerialPort again(port);
     QVERIFY2(again.open(QIODevice::ReadWrite), qPrintable(again.errorString()));
+}
+
+void tst_connect_and_close::closing_right_after_a_return_still_saves_data()
+{
+    QTest::addColumn<int>("delay_ms");
+    QTest::newRow("at once") << 0;
+    QTest::newRow("3 ms later") << 3;
+    QTest::newRow("6 ms later") << 6;
+    QTest::newRow("10 ms later") << 10;
+}
+
+// The window closed within a cycle of a Return: the write may or may not
+// have left, but a write that left is never left unsaved.
+void tst_connect_and_close::closing_right_after_a_return_still_saves()
+{
+    QFETCH(int, delay_ms);
+    VirtualBus bus;
+    bus.add_servo(3, APP_ID);
+    QVERIFY(bus.start());
+    WindowRig rig({bus.port_path()});
+    QVERIFY(rig.connect_and_read_all());
+    const int saves_before = bus.servo(0).save_count();
+
+    rig.enter(QStringLiteral("edit_p1"), QStringLiteral("150"));
+    QThread::msleep(static_cast<unsigned long>(delay_ms));
+    rig.close_window();
+
+    // Either the write left, and the bus hears it, or the console says it
+    // was not sent.
+    const QByteArray write = write_value(APP_ID, P1, 150);
+    const QString not_sent = QStringLiteral("Not sent, the link stopped: write of P1 = 150");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        queued_form(bus.heard()).contains(write) || rig.console().count_starting(not_sent) == 1,
+        WAIT_MS);
+    if (rig.console().count_starting(not_sent) == 1) {
+        QVERIFY(!queued_form(bus.heard()).contains(write));
+        QCOMPARE(bus.servo(0).save_count(), saves_before);
+        return;
+    }
+    // A write that left is saved.
+    QTRY_COMPARE_WITH_TIMEOUT(bus.servo(0).saved_value(P1), std::uint16_t(150), WAIT_MS);
+    QCOMPARE(bus.servo(0).save_count(), saves_before + 1);
 }
 
 QTEST_MAIN(tst_connect_and_close)
