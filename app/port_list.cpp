@@ -1,9 +1,28 @@
 #include "app/port_list.h"
 
+#include <QAbstractItemView>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+namespace {
+
+enum Role {
+    PortNameRole = Qt::UserRole,
+    MissingRole,
+};
+
+/// Room for a port name such as ttyUSB0 or /dev/ttyACM10; a longer one is cut.
+constexpr int SHOWN_CHARACTERS = 14;
+
+} // namespace
+
 PortList::PortList(PortLister lister, QWidget *parent)
     : QComboBox(parent)
     , list_ports(std::move(lister))
 {
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(SHOWN_CHARACTERS);
+    view()->setTextElideMode(Qt::ElideMiddle);
     connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
         &PortList::show_chosen_port_in_tooltip);
     refresh();
@@ -11,7 +30,8 @@ PortList::PortList(PortLister lister, QWidget *parent)
 
 void PortList::refresh()
 {
-    const QString chosen = currentText();
+    const QString chosen = chosen_port();
+    const bool first_time = count() == 0 && chosen.isEmpty();
     const QList<SerialPortEntry> ports = list_ports ? list_ports() : QList<SerialPortEntry>();
     {
         // Filling the list passes through other entries; only the outcome counts.
@@ -20,20 +40,58 @@ void PortList::refresh()
         for (const SerialPortEntry &port : ports) {
             addItem(port.name);
             const QString description = port_description(port);
+            setItemData(count() - 1, port.name, PortNameRole);
             setItemData(count() - 1,
                 description.isEmpty() ? port.name : port.name + QStringLiteral(" — ") + description,
                 Qt::ToolTipRole);
         }
-        const int kept = findText(chosen);
+        int kept = -1;
+        for (int row = 0; row < count(); ++row)
+            if (itemData(row, PortNameRole).toString() == chosen)
+                kept = row;
+        if (kept < 0 && !chosen.isEmpty() && !first_time) {
+            addItem(QStringLiteral("%1 (not found)").arg(chosen));
+            kept = count() - 1;
+            setItemData(kept, chosen, PortNameRole);
+            setItemData(kept, true, MissingRole);
+            setItemData(kept,
+                QStringLiteral("%1 — not found: plug the adapter back in, or choose another port")
+                    .arg(chosen),
+                Qt::ToolTipRole);
+        }
         setCurrentIndex(kept >= 0 ? kept : 0);
     }
     show_chosen_port_in_tooltip();
+}
+
+QString PortList::chosen_port() const
+{
+    return itemData(currentIndex(), PortNameRole).toString();
+}
+
+bool PortList::chosen_missing() const
+{
+    return itemData(currentIndex(), MissingRole).toBool();
 }
 
 void PortList::showPopup()
 {
     refresh();
     QComboBox::showPopup();
+}
+
+// The chosen entry cut in the middle, where a long path has least to say.
+void PortList::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect text_area
+        = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    option.currentText
+        = fontMetrics().elidedText(option.currentText, Qt::ElideMiddle, text_area.width());
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void PortList::show_chosen_port_in_tooltip()

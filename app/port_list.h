@@ -5,10 +5,13 @@
 #include <QComboBox>
 
 /// The drop-down of serial ports. It follows the machine: refresh() asks the
-/// lister again and keeps the chosen entry when it is still there, and the
-/// list refreshes itself whenever the user opens it. Each entry's text is the
-/// port's short name as the machine lists it; its tooltip says what the port
-/// is, so that an adapter is told apart from a built-in port.
+/// lister again, and the list refreshes itself whenever the user opens it.
+/// Each entry names a port by its short name as the machine lists it; its
+/// tooltip says what the port is, so that an adapter is told apart from a
+/// built-in port. The chosen port stays chosen when it vanishes, shown as
+/// not found, until the user chooses another: the port opened is always the
+/// one the user chose. Long names are cut in the middle, never widening the
+/// window; the tooltip holds the whole name.
 class PortList : public QComboBox
 {
     Q_OBJECT
@@ -16,11 +19,19 @@ class PortList : public QComboBox
 public:
     PortList(PortLister lister, QWidget *parent = nullptr);
 
-    /// Reads the machine's ports again, keeping the chosen entry if it is
-    /// still listed, else the first.
+    /// Reads the machine's ports again, keeping the chosen entry, listed or
+    /// not; the first when none was chosen yet.
     void refresh();
 
+    /// The name of the chosen port; empty when there is none.
+    QString chosen_port() const;
+    /// The chosen port is not among the machine's ports any more.
+    bool chosen_missing() const;
+
     void showPopup() override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void show_chosen_port_in_tooltip();

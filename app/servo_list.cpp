@@ -1,6 +1,10 @@
 #include "app/servo_list.h"
 
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -15,12 +19,17 @@ QString entry_text(const ServoSession::HeardServo &servo)
     return servo.silent ? text + QStringLiteral(" (silent)") : text;
 }
 
+bool same_servo(const ServoSession::HeardServo &a, const ServoSession::HeardServo &b)
+{
+    return a.app_id == b.app_id && a.slot == b.slot;
+}
+
 bool same(const QList<ServoSession::HeardServo> &a, const QList<ServoSession::HeardServo> &b)
 {
     if (a.size() != b.size())
         return false;
     for (int i = 0; i < a.size(); ++i)
-        if (a[i].app_id != b[i].app_id || a[i].slot != b[i].slot || a[i].silent != b[i].silent)
+        if (!same_servo(a[i], b[i]) || a[i].silent != b[i].silent)
             return false;
     return true;
 }
@@ -32,23 +41,39 @@ ServoList::ServoList(QWidget *parent)
     , servos(new QStandardItemModel(this))
 {
     setModel(servos);
-    setPlaceholderText(QStringLiteral("No servo heard"));
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
     setEnabled(false);
     connect(this, QOverload<int>::of(&QComboBox::activated), this, &ServoList::chosen);
 }
 
-void ServoList::show_servos(
-    const QList<ServoSession::HeardServo> &heard, std::uint16_t app_id, int slot)
+void ServoList::show_servos(const QList<ServoSession::HeardServo> &heard,
+    const std::optional<ServoSession::HeardServo> &held)
 {
-    if (same(heard, listed) && app_id == attached_app_id && slot == attached_slot)
+    QList<ServoSession::HeardServo> entries = heard;
+    int row = -1;
+    if (held) {
+        const auto found = std::find_if(entries.begin(), entries.end(),
+            [&](const ServoSession::HeardServo &servo) { return same_servo(servo, *held); });
+        if (found == entries.end()) {
+            // Not heard on this link, or its slot names another ID now: still
+            // the servo the window holds.
+            const auto at = std::find_if(entries.begin(), entries.end(),
+                [&](const ServoSession::HeardServo &servo) { return servo.slot > held->slot; });
+            row = int(at - entries.begin());
+            entries.insert(row, *held);
+        } else {
+            row = int(found - entries.begin());
+            entries[row].silent = entries[row].silent || held->silent;
+        }
+    }
+    if (same(entries, listed) && row == held_row)
         return;
     // Redrawing passes through other entries; only the outcome counts.
     const QSignalBlocker quiet(this);
-    if (!same(heard, listed)) {
-        listed = heard;
+    if (!same(entries, listed)) {
+        listed = entries;
         servos->clear();
-        for (const ServoSession::HeardServo &servo : heard) {
+        for (const ServoSession::HeardServo &servo : entries) {
             auto *item = new QStandardItem(entry_text(servo));
             item->setData(servo.app_id, AppIdRole);
             item->setData(servo.slot, SlotRole);
@@ -57,14 +82,10 @@ void ServoList::show_servos(
             servos->appendRow(item);
         }
     }
-    attached_app_id = app_id;
-    attached_slot = slot;
-    int shown = -1;
-    for (int row = 0; app_id != 0 && row < listed.size(); ++row)
-        if (listed[row].app_id == app_id && listed[row].slot == slot)
-            shown = row;
-    setCurrentIndex(shown);
+    held_row = row;
+    setCurrentIndex(row);
     setEnabled(!listed.isEmpty());
+    update();
 }
 
 QStringList ServoList::entries() const
@@ -75,12 +96,32 @@ QStringList ServoList::entries() const
     return texts;
 }
 
+QString ServoList::shown_text() const
+{
+    if (currentIndex() >= 0)
+        return currentText();
+    if (listed.isEmpty())
+        return QStringLiteral("No servo heard");
+    return listed.size() == 1 ? QStringLiteral("1 servo heard")
+                              : QStringLiteral("%1 servos heard").arg(listed.size());
+}
+
+// Qt 5 leaves a closed list without a chosen entry blank and Qt 6 shows
+// the placeholder whatever is listed: both say what the list holds instead.
+void ServoList::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText = shown_text();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
 void ServoList::chosen(int row)
 {
     if (row < 0 || row >= listed.size())
         return;
-    const ServoSession::HeardServo &servo = listed[row];
-    if (servo.app_id == attached_app_id && servo.slot == attached_slot)
-        return;
-    emit picked(servo.app_id, servo.slot);
+    if (row != held_row)
+        emit picked(listed[row].app_id, listed[row].slot);
 }

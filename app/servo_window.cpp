@@ -70,8 +70,6 @@ void servoWindow::UI()
     servoList->setObjectName(QStringLiteral("servoList"));
     comList = new PortList(list_ports, this);
     comList->setObjectName(QStringLiteral("comList"));
-    // Wide enough for the longest port name, also one plugged in later.
-    comList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     button_left = make_button(this, "button_left", QStringLiteral("Left"));
     button_center = make_button(this, "button_center", QStringLiteral("Center"));
@@ -104,6 +102,11 @@ void servoWindow::UI()
     glayout->addWidget(button_save_settings, 7, 0);
     glayout->addWidget(button_load_settings, 7, 2);
     glayout->addWidget(status_line, 8, 0, 1, 3);
+    // The three columns share the width; extra height goes below the status
+    // line, so that the grid stays together at the top.
+    for (int column = 0; column < 3; ++column)
+        glayout->setColumnStretch(column, 1);
+    glayout->setRowStretch(9, 1);
 
     // Nothing may be sent to a servo's position or range before one has
     // answered; the parameter fields stay open from the start.
@@ -122,6 +125,15 @@ void servoWindow::UI()
     });
 
     connect(button_connect, &QPushButton::clicked, this, &servoWindow::get_servoes);
+    connect(comList, QOverload<int>::of(&QComboBox::activated), this, [this] {
+        const QString port = conversation.port_name();
+        if (conversation.link_running() && comList->chosen_port() != port)
+            show_note(QStringLiteral("%1 is chosen: press Connect to use it. The values shown "
+                                     "are from %2.")
+                          .arg(comList->chosen_port(), port));
+        else
+            show_where_things_stand();
+    });
     connect(servoList, &ServoList::picked, this, [this](std::uint16_t app_id, int slot) {
         user_acted();
         conversation.pick(app_id, slot);
@@ -238,9 +250,16 @@ void servoWindow::get_servoes()
         delete sth;
         sth = nullptr;
     }
-    // An adapter plugged in since the list was last read is offered now.
+    // An adapter plugged in since the list was last read is offered now; the
+    // port chosen is the port opened, or none at all.
     comList->refresh();
-    sth = make_link(this, comList->currentText(), tick_counter);
+    if (comList->chosen_missing()) {
+        show_note(QStringLiteral("%1 is not there: plug the adapter back in, or choose another "
+                                 "port. Nothing was opened.")
+                      .arg(comList->chosen_port()));
+        return;
+    }
+    sth = make_link(this, comList->chosen_port(), tick_counter);
     conversation.use_link(sth);
     sth->start();
 }
@@ -292,8 +311,13 @@ void servoWindow::refresh_status()
 void servoWindow::show_servos_heard()
 {
     servo_list_due = false;
-    servoList->show_servos(
-        conversation.servos_heard(), conversation.attached_app_id(), conversation.attached_slot());
+    std::optional<ServoSession::HeardServo> held;
+    if (shown_app_id != 0) {
+        const bool answering
+            = conversation.attached_current() && conversation.attached_app_id() == shown_app_id;
+        held = ServoSession::HeardServo{shown_app_id, shown_slot, !answering};
+    }
+    servoList->show_servos(conversation.servos_heard(), held);
     servo_list_clock.start();
 }
 

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -113,6 +114,8 @@ private:
     void reset_id();
     void disable_UI();
     void clear_values();
+    bool is_servo_control(const QWidget *widget) const;
+    void give_back_parked_focus();
     void show_motor_direction(bool reverse);
 
     // Settings files.
@@ -140,6 +143,7 @@ private:
     void write_setting(std::uint8_t item, int value);
     void write_field(std::uint8_t item);
     void mark_refused(QLineEdit *field, bool refused);
+    void show_servo_value(std::uint8_t item);
     /// The field that shows \a item; nullptr when a button shows it.
     QLineEdit *field_of(std::uint8_t item) const;
     QPushButton *button_of(const SettingChoice &choice) const;
@@ -196,10 +200,13 @@ private:
 
     std::optional<QString> status_note;
     std::optional<QString> load_report;
-    /// The servo whose values the controls hold, if any.
+    /// The servo whose values the controls hold, if any, and its slot.
     std::uint16_t shown_app_id = 0;
+    int shown_slot = 0;
     /// The servo that stopped answering last, until another is shown.
     std::optional<std::uint16_t> silent_servo;
     std::optional<std::uint16_t> replaced_servo;
     bool closing_confirmed = false;
+    /// The servo control that had the focus when the window disabled it.
+    QPointer<QWidget> parked_focus;
 };

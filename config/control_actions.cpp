@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -48,6 +49,15 @@ void servoWindow::connect_controls()
 
 bool servoWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        for (auto field = setting_fields.cbegin(); field != setting_fields.cend(); ++field)
+            if (field.value() == watched) {
+                show_servo_value(field.key());
+                show_where_things_stand();
+                return true;
+            }
+    }
     if (event->type() == QEvent::FocusOut) {
         // The field's own context menu takes the focus without ending the edit.
         const QWidget *popup = QApplication::activePopupWidget();
@@ -79,6 +89,8 @@ void servoWindow::write_field(std::uint8_t item)
     if (number.verdict != FieldNumber::Verdict::Fits) {
         mark_refused(field, true);
         show_note(status_text::number_refused(item, field->text()));
+        // Said once: leaving the field later repeats nothing.
+        field->setModified(false);
         return;
     }
     mark_refused(field, false);
@@ -90,7 +102,19 @@ void servoWindow::write_field(std::uint8_t item)
     field->setModified(false);
 }
 
-// A refused number stays in the field, framed in red, until it is edited.
+// The servo's value as last read back, over whatever was typed: Escape, or a
+// refused number in a field that the window disables.
+void servoWindow::show_servo_value(std::uint8_t item)
+{
+    QLineEdit *field = field_of(item);
+    const QMap<std::uint8_t, int> values = conversation.values();
+    field->setText(values.contains(item) ? QString::number(values.value(item)) : QString());
+    field->setModified(false);
+    mark_refused(field, false);
+}
+
+// A refused number stays in the field, framed in red, until it is edited or
+// Escape brings back the servo's value.
 void servoWindow::mark_refused(QLineEdit *field, bool refused)
 {
     if (field->property("refused").toBool() == refused)

@@ -6,6 +6,7 @@
 #include "app/servo_list.h"
 #include "config/parameter_items.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -20,7 +21,7 @@ void servoWindow::servo_timeout()
     conversation.servo_silent();
 }
 
-void servoWindow::servo_attached(std::uint16_t app_id, int /*slot*/)
+void servoWindow::servo_attached(std::uint16_t app_id, int slot)
 {
     // One servo's values never stand beside another's.
     if (shown_app_id != 0 && app_id != shown_app_id) {
@@ -28,6 +29,7 @@ void servoWindow::servo_attached(std::uint16_t app_id, int /*slot*/)
         clear_values();
     }
     shown_app_id = app_id;
+    shown_slot = slot;
     if (silent_servo && *silent_servo != app_id)
         replaced_servo = silent_servo;
     silent_servo.reset();
@@ -59,6 +61,7 @@ void servoWindow::values_stale()
 {
     disable_UI();
     update_settings_buttons();
+    show_servos_heard();
     show_where_things_stand();
 }
 
@@ -91,6 +94,32 @@ void servoWindow::update_ui(std::uint8_t item, int value)
         button_center->setEnabled(true);
         button_right->setEnabled(true);
     }
+    give_back_parked_focus();
+}
+
+bool servoWindow::is_servo_control(const QWidget *widget) const
+{
+    if (widget == button_left || widget == button_center || widget == button_right
+        || widget == edit_center)
+        return true;
+    for (const QLineEdit *field : setting_fields)
+        if (widget == field)
+            return true;
+    for (const QPushButton *button : setting_buttons)
+        if (widget == button)
+            return true;
+    return false;
+}
+
+// The control that had the focus when the window disabled it has it again
+// once it is back, unless the person has gone elsewhere meanwhile.
+void servoWindow::give_back_parked_focus()
+{
+    if (!parked_focus || !parked_focus->isEnabled())
+        return;
+    if (QApplication::focusWidget() == this)
+        parked_focus->setFocus(Qt::OtherFocusReason);
+    parked_focus.clear();
 }
 
 // What the servo reports is shown, never written back: the toggle's own
@@ -112,11 +141,24 @@ void servoWindow::reset_id()
 
 void servoWindow::disable_UI()
 {
+    // Disabled with the focus, a control would hand it on to the next one
+    // that takes it, "Connect" perhaps, where a key pressed in passing
+    // would act. The window keeps it instead until that control is back.
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && focused->window() == this && is_servo_control(focused)) {
+        parked_focus = focused;
+        setFocus(Qt::OtherFocusReason);
+    }
     for (QWidget *control :
         std::initializer_list<QWidget *>{button_left, button_center, button_right, edit_center})
         control->setEnabled(false);
-    for (QLineEdit *field : setting_fields)
-        field->setEnabled(false);
+    for (auto field = setting_fields.cbegin(); field != setting_fields.cend(); ++field) {
+        // A disabled field cannot be edited: a refused number in it would
+        // only hide the servo's value.
+        if (field.value()->property("refused").toBool())
+            show_servo_value(field.key());
+        field.value()->setEnabled(false);
+    }
     for (QPushButton *button : setting_buttons)
         button->setEnabled(false);
 }

@@ -12,6 +12,9 @@
 ServoSession::ServoSession(QObject *parent)
     : QObject(parent)
 {
+    // The signals speak in bus terms; these names let them be queued and spied on.
+    qRegisterMetaType<std::uint8_t>("std::uint8_t");
+    qRegisterMetaType<std::uint16_t>("std::uint16_t");
     qRegisterMetaType<ServoSession::WriteReport>();
     qRegisterMetaType<ServoSession::LoadReport>();
     clock.start();
@@ -80,6 +83,7 @@ void ServoSession::stop_link()
     stop_load();
     ++link_generation;
     current_link = nullptr;
+    set_link_state(LinkState::NotConnected);
 }
 
 QString ServoSession::port_name() const

@@ -99,6 +99,11 @@ QString refused(const ServoSession &session, ServoSession::Refusal why)
 QString number_refused(std::uint8_t item, const QString &typed)
 {
     const ValueRange range = value_range(item);
+    if (typed.trimmed().isEmpty())
+        return QStringLiteral("%1 is empty: type a whole number from %2 to %3. Nothing was sent.")
+            .arg(item_title(item))
+            .arg(range.minimum)
+            .arg(range.maximum);
     return QStringLiteral("%1 takes a whole number from %2 to %3: \"%4\" was not sent.")
         .arg(item_title(item))
         .arg(range.minimum)

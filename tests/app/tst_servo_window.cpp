@@ -228,15 +228,22 @@ void tst_servo_window::port_list_follows_the_machine()
         QStringLiteral("ttyUSB90 — CP2102 USB to UART (Silicon Labs)"));
     QCOMPARE(ports->itemData(0, Qt::ToolTipRole).toString(), QStringLiteral("ttyS90"));
 
-    // The chosen port goes away; "Connect" reads the list again and takes
-    // the first entry. (Names no machine here has: nothing real is opened.)
+    // The chosen port goes away; "Connect" reads the list again and keeps
+    // it chosen, shown as not found: nothing else is opened in its place.
+    // (Names no machine here has: nothing real is opened.)
     machine->removeLast();
     machine->append({"ttyACM90", "", "Arduino"});
     press_connect();
-    QCOMPARE(listed(), QStringList({"ttyS90", "ttyUSB90", "ttyACM90"}));
-    QCOMPARE(ports->currentText(), QStringLiteral("ttyS90"));
-    QCOMPARE(rig->window().worker()->port_name(), QStringLiteral("ttyS90"));
+    QCOMPARE(listed(), QStringList({"ttyS90", "ttyUSB90", "ttyACM90", "ttyS91 (not found)"}));
+    QCOMPARE(ports->currentText(), QStringLiteral("ttyS91 (not found)"));
+    QCOMPARE(rig->window().worker(), nullptr);
     QCOMPARE(ports->itemData(2, Qt::ToolTipRole).toString(), QStringLiteral("ttyACM90 — Arduino"));
+
+    // Another entry chosen: the one not found is gone at the next reading.
+    ports->setCurrentIndex(2);
+    press_connect();
+    QCOMPARE(listed(), QStringList({"ttyS90", "ttyUSB90", "ttyACM90"}));
+    QCOMPARE(rig->window().worker()->port_name(), QStringLiteral("ttyACM90"));
 }
 
 void tst_servo_window::connect_again_replaces_the_worker_on_the_same_line()

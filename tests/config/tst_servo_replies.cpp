@@ -291,12 +291,13 @@ void tst_servo_replies::only_the_attached_slots_silence_detaches()
     QTRY_COMPARE(listed(fx), QStringList({"ID 258 · slot 3", "ID 772 · slot 5"}));
     QVERIFY(model->item(1)->isEnabled());
 
-    // The attached servo's own slot: detached, and the next servo to answer
+    // The attached servo's own slot: detached, still shown in the list as
+    // the servo whose values the window holds, and the next servo to answer
     // is attached.
     emit fx.worker()->slot_timeout(Fixture::REPLY_SLOT, true);
     QCOMPARE(fx.window().attached_app_id(), std::uint16_t(0));
     QCOMPARE(fx.enabled_servo_controls(), 0);
-    QTRY_COMPARE(shown_in_list(fx), QString());
+    QTRY_COMPARE(shown_in_list(fx), QStringLiteral("ID 258 · slot 3 (silent)"));
     fx.receive(from_other(BusFrame::PRIM_DATA));
     QCOMPARE(fx.window().attached_app_id(), OTHER);
     QCOMPARE(fx.new_frames(), QStringList{read_of(4, "04 03")});
@@ -309,7 +310,7 @@ void tst_servo_replies::count_from_an_earlier_link_never_detaches_a_servo_heard_
     // A new connection: the servo attached before is kept, but not yet heard.
     QVERIFY(fx.connect_held());
     QCOMPARE(fx.window().attached_app_id(), APP_ID);
-    QTRY_COMPARE(listed(fx), QStringList());
+    QTRY_COMPARE(listed(fx), QStringList{"ID 258 · slot 3 (silent)"});
 
     // Heard on the new link: a count begun on the old one does not let go
     // of it; a count of this link's own polls does.

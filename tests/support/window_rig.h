@@ -48,6 +48,9 @@ public:
     explicit WindowRig(const QStringList &ports);
     /// A window whose port list comes from \a ports, with real workers.
     explicit WindowRig(PortLister ports);
+    /// A window whose port list comes from \a ports, its workers made by \a make_link
+    /// (HeldLink::maker() for held lines).
+    WindowRig(PortLister ports, LinkMaker make_link);
     ~WindowRig();
     WindowRig(const WindowRig &) = delete;
     WindowRig &operator=(const WindowRig &) = delete;
@@ -122,8 +125,6 @@ public:
     int heartbeats() const { return beats; }
 
 private:
-    WindowRig(PortLister ports, LinkMaker make_link);
-
     ConsoleCapture caught;
     std::unique_ptr<servoWindow> win;
     QTimer heartbeat;
