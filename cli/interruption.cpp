@@ -29,6 +29,9 @@ void catch_signals()
     action.sa_flags = 0;
     for (int number : {SIGINT, SIGTERM, SIGHUP})
         sigaction(number, &action, nullptr);
+    // A reader that goes away (servoctl set ... | head -1) must not end the
+    // program between a write and its save: the results are lost instead.
+    std::signal(SIGPIPE, SIG_IGN);
 #else
     std::signal(SIGINT, note_signal);
     std::signal(SIGTERM, note_signal);

@@ -5,8 +5,8 @@
 /// ends. The waits look at the note and stop the link in good order.
 namespace interruption {
 
-/// Catches the signals from now on. A blocking read of standard input
-/// returns when one arrives.
+/// Catches the signals from now on, and ignores a closed standard output's
+/// SIGPIPE. A blocking read of standard input returns when a signal arrives.
 void catch_signals();
 
 /// A signal has arrived since catch_signals().
