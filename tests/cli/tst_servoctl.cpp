@@ -226,7 +226,7 @@ void tst_servoctl::set_writes_saves_and_reads_back_each_in_turn()
     QCOMPARE(line.saved(0, RANGE), int(RANGE_180));
     // In the order given, each write right before its save.
     const QList<QByteArray> writes = writes_heard(line.bus);
-    QCOMPARE(writes.size(), 6);
+    QCOMPARE(int(writes.size()), 6);
     const QList<std::uint8_t> expected{
         P1, SAVE_FILE, LEFT_POINT_OFFSET, SAVE_FILE, RANGE, SAVE_FILE};
     for (int index = 0; index < writes.size(); ++index)
@@ -391,7 +391,7 @@ void tst_servoctl::progress_shows_on_a_terminal_only()
         + servoctl.err();
     QVERIFY(servoctl.finish());
     QCOMPARE(servoctl.exit_code(), 0);
-    QCOMPARE(lines_of(servoctl.out()).size(), READ_SEQUENCE_END);
+    QCOMPARE(int(lines_of(servoctl.out()).size()), READ_SEQUENCE_END);
     QCOMPARE(seen.contains(QLatin1String("letting the line settle")), shown);
     QCOMPARE(seen.contains(QLatin1String("reading value 4 of 9")), shown);
     if (!shown)
