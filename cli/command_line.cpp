@@ -6,11 +6,11 @@
 #include "config/settings_file.h"
 #include "config/settings_table.h"
 #include "config/status_text.h"
+#include "link/bus_frame.h"
 #include "link/serial_thread.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QSet>
 
 #include <cmath>
 
