@@ -1,11 +1,17 @@
+#include "app/program_options.h"
 #include "app/screen_scaling.h"
 #include "app/serial_ports.h"
 #include "app/servo_window.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 int main(int argc, char *argv[])
 {
+    QCommandLineParser parser;
+    declare_servo_config_options(parser);
+    if (const std::optional<int> code = answer_without_display(parser, argc, argv))
+        return *code;
     scale_to_screen();
     QApplication app(argc, argv);
     auto *window = new servoWindow(list_serial_ports);

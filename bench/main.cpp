@@ -14,6 +14,7 @@
 #include "bench/polling_bench.h"
 #include "bench/process_usage.h"
 #include "bench/report.h"
+#include "bench/servoctl_bench.h"
 #include "bench/soak.h"
 #include "bench/startup_bench.h"
 #include "bench/stop_bench.h"
@@ -327,6 +328,12 @@ void measure_start_up(Run &run)
     memory.met = startup.runs > 0 && double(startup.peak_rss_kb) / 1024 < RSS_GOAL_MB;
 }
 
+void measure_servoctl_runs(Run &run)
+{
+    progress("servoctl read and load, start to exit");
+    measure_servoctl(run.report, QStringLiteral(SERVOCTL_BINARY), run.plan.connect_runs);
+}
+
 using Group = void (*)(Run &);
 
 const QList<QPair<QString, Group>> &groups()
@@ -339,6 +346,7 @@ const QList<QPair<QString, Group>> &groups()
         {QStringLiteral("scale"), measure_scale},
         {QStringLiteral("noise"), measure_noise},
         {QStringLiteral("startup"), measure_start_up},
+        {QStringLiteral("servoctl"), measure_servoctl_runs},
     };
     return all;
 }

@@ -19,8 +19,11 @@ bool PtyLine::open()
         return false;
     char name[128];
     termios tio{};
-    if (grantpt(fd) != 0 || unlockpt(fd) != 0 || ptsname_r(fd, name, sizeof name) != 0
-        || tcgetattr(fd, &tio) != 0) {
+    // Not inherited by the programs started meanwhile: a copy of the master
+    // in a child would keep the line up after close(), as an adapter that
+    // cannot be unplugged.
+    if (fcntl(fd, F_SETFD, FD_CLOEXEC) != 0 || grantpt(fd) != 0 || unlockpt(fd) != 0
+        || ptsname_r(fd, name, sizeof name) != 0 || tcgetattr(fd, &tio) != 0) {
         const int saved = errno;
         ::close(fd);
         errno = saved;

@@ -1,6 +1,7 @@
-// servo-config-demo: the configuration tool's window with a virtual servo
-// built in, offered as the first entry of the port list.
+// servo-config-demo: the configuration tool's window with virtual servos
+// built in, their two lines offered first in the port list.
 
+#include "app/program_options.h"
 #include "app/screen_scaling.h"
 #include "app/servo_window.h"
 #include "link/bus_frame.h"
@@ -23,40 +24,58 @@ namespace {
 
 constexpr int SCREENSHOT_TIMEOUT_MS = 30000;
 
+/// The demo's options besides --help and --version.
+struct DemoOptions
+{
+    QCommandLineOption screenshot;
+    QCommandLineOption port;
+};
+
+DemoOptions declare_options(QCommandLineParser &parser)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("servo-config-demo"));
+    parser.setApplicationDescription(QStringLiteral(
+        "servo-config's window with virtual servos built in, to try the tool without\n"
+        "hardware. The first two entries of the port list are their lines:\n"
+        "  .../virtual-servo: one servo (ID 258 in slot 1)\n"
+        "  .../three-virtual-servos: three servos (IDs 258 to 260 in slots 1 to 3)\n"
+        "Choose one, press \"Connect\" and watch the servo's values being read. What the\n"
+        "virtual servos hear (reads, writes, saves, moves) is printed on standard output."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    DemoOptions options{QCommandLineOption(QStringLiteral("screenshot"),
+                            QStringLiteral("Connects, waits until the nine values are read, "
+                                           "saves the window as a PNG picture to <file> and "
+                                           "exits."),
+                            QStringLiteral("file")),
+        QCommandLineOption(QStringLiteral("port"),
+            QStringLiteral("Offers <path>, such as the line that servo-sim printed, as the first "
+                           "entry of the port list instead of the built-in virtual servos."),
+            QStringLiteral("path"))};
+    options.screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(options.screenshot);
+    parser.addOption(options.port);
+    return options;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    QCommandLineParser parser;
+    const DemoOptions options = declare_options(parser);
+    if (const std::optional<int> code = answer_without_display(parser, argc, argv))
+        return *code;
     scale_to_screen();
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("servo-config-demo"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("servo-config's window with a virtual servo built in. The first entry "
-                       "of the port list, .../virtual-servo, is the servo's line: press "
-                       "\"Connect\" and watch its values being read. What the virtual servo "
-                       "hears (reads, writes, saves, moves) is printed on standard output."));
-    parser.addHelpOption();
-    QCommandLineOption screenshot(QStringLiteral("screenshot"),
-        QStringLiteral("Connects, waits until the nine values are read, saves the window as "
-                       "a PNG picture to <file> and exits."),
-        QStringLiteral("file"));
-    screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(screenshot);
-    const QCommandLineOption port(QStringLiteral("port"),
-        QStringLiteral("Offers <path>, such as the line that servo-sim printed, as the first "
-                       "entry of the port list instead of the built-in virtual servo."),
-        QStringLiteral("path"));
-    parser.addOption(port);
     parser.process(app);
 
     // The built-in lines: one servo, and three servos with their own
     // application IDs. What their servos hear is printed.
     std::vector<std::unique_ptr<DemoLine>> lines;
     QList<SerialPortEntry> virtual_ports;
-    if (parser.isSet(port)) {
-        virtual_ports << SerialPortEntry{parser.value(port), QString(), QString()};
+    if (parser.isSet(options.port)) {
+        virtual_ports << SerialPortEntry{parser.value(options.port), QString(), QString()};
     } else {
         lines.push_back(std::make_unique<DemoLine>(1));
         lines.push_back(
@@ -85,8 +104,8 @@ int main(int argc, char *argv[])
     UnixSignals caught({SIGINT, SIGTERM, SIGHUP});
     QObject::connect(&caught, &UnixSignals::received, window, &QWidget::close);
 
-    if (parser.isSet(screenshot)) {
-        const QString path = parser.value(screenshot);
+    if (parser.isSet(options.screenshot)) {
+        const QString path = parser.value(options.screenshot);
         QTimer::singleShot(0, window,
             [window, path] { screenshot_when_read(window, path, SCREENSHOT_TIMEOUT_MS); });
     }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the .deb into a scratch folder and checks what it would put on a
-# machine: the programs, the icon, the launcher, the manual pages, the
-# copyright file and changelog, and the Qt packages it needs; then, when
-# asked and lintian is installed, lintian's verdict (errors fail, warnings
-# and notes are shown).
+# machine: the programs, the icon, the launcher, the manual pages, servoctl's
+# bash completion, the copyright file and changelog, and the Qt packages it
+# needs; then, when asked and lintian is installed, lintian's verdict (errors
+# fail, warnings and notes are shown).
 # Usage: check_package.sh <cpack> <build dir> <Qt major version> [lintian]
 set -euo pipefail
 
@@ -31,10 +31,11 @@ listing="$(dpkg-deb -c "$deb")"
 has_file() { # mode prefix, path
     grep -Eq "^$1.* \./usr/$2\$" <<<"$listing" || fail "no $2 (mode $1) in the package"
 }
-for program in servo-config servo-sim servo-config-demo; do
+for program in servo-config servoctl servo-sim servo-config-demo; do
     has_file "-rwxr-xr-x" "bin/$program"
     has_file "-rw-r--r--" "share/man/man1/$program.1.gz"
 done
+has_file "-rw-r--r--" "share/bash-completion/completions/servoctl"
 has_file "-rw-r--r--" "share/servo-config/vy.png"
 has_file "-rw-r--r--" "share/applications/servo-config.desktop"
 for size in 48 128 256; do
@@ -83,7 +84,7 @@ fi
 
 # Each manual page names its program; the copyright file is machine-readable
 # and grants the MIT (Expat) licence; the changelog's entry is this version.
-for program in servo-config servo-sim servo-config-demo; do
+for program in servo-config servoctl servo-sim servo-config-demo; do
     page="$(extract "share/man/man1/$program.1.gz" | gzip -dc)"
     grep -q "^\.TH ${program^^} 1 " <<<"$page" || fail "$program.1 has no .TH for $program"
     grep -q "^$program \\\\- " <<<"$page" || fail "$program.1 does not name $program"
@@ -94,6 +95,13 @@ for line in "Format: https://www.debian.org/doc/packaging-manuals/copyright-form
     " Permission is hereby granted, free of charge, to any person obtaining a copy"; do
     grep -qxF "$line" <<<"$copyright" || fail "copyright lacks: $line"
 done
+# servoctl's manual page gives every exit code; its completion completes it.
+for code in 0 1 2 3 4 5 6 130; do
+    grep -qx "\.B $code" <<<"$(extract share/man/man1/servoctl.1.gz | gzip -dc)" \
+        || fail "servoctl.1 does not give exit code $code"
+done
+grep -qx "complete -F _servoctl servoctl" <<<"$(extract share/bash-completion/completions/servoctl)" \
+    || fail "the bash completion does not complete servoctl"
 changelog="$(extract share/doc/servo-config/changelog.gz | gzip -dc)"
 grep -q "^servo-config ($version) " <<<"$changelog" || fail "changelog does not start with $version"
 

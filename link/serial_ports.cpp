@@ -1,4 +1,4 @@
-#include "app/serial_ports.h"
+#include "link/serial_ports.h"
 
 #include <QSerialPortInfo>
 

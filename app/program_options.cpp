@@ -1,0 +1,50 @@
+#include "app/program_options.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstring>
+
+void declare_servo_config_options(QCommandLineParser &parser)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("servo-config"));
+    parser.setApplicationDescription(QStringLiteral(
+        "Sets up a servo over a serial line in one window. Choose the adapter's port and\n"
+        "press \"Connect\": the tool polls the bus at 460800 baud, lists every servo it\n"
+        "hears in the servo list, attaches the first that answers (choose another in the\n"
+        "list) and reads its nine settings, which the status line counts. A changed value\n"
+        "is written to the servo, saved there and read back. \"Save settings...\" keeps\n"
+        "the servo's settings in a file; \"Load settings...\" writes the settings of such\n"
+        "a file that differ to a servo. servoctl does the same from the command line,\n"
+        "without a display.\n\n"
+        "Besides these options it takes those every Qt program takes, such as\n"
+        "-platform <name> and -style <name>."));
+    // Not addHelpOption(): its --help-all would reach the window, which takes
+    // no options of its own.
+    parser.addOption(QCommandLineOption(
+        {QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help.")));
+    parser.addVersionOption();
+}
+
+std::optional<int> answer_without_display(QCommandLineParser &parser, int argc, char *argv[])
+{
+    bool asked = false;
+    for (int index = 1; index < argc; ++index)
+        for (const char *option : {"--help", "-h", "--version", "-v"})
+            asked = asked || std::strcmp(argv[index], option) == 0;
+    if (!asked)
+        return std::nullopt;
+    QCoreApplication::setApplicationVersion(QStringLiteral(SERVO_CONFIG_VERSION));
+    // Qt's core alone: the parser needs an application object, the answer no display.
+    QCoreApplication core(argc, argv);
+    // Qt's own options, such as -platform, are not the parser's: left alone here.
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+            qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    std::fputs(qPrintable(parser.helpText()), stdout);
+    return 0;
+}

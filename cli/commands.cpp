@@ -1,0 +1,65 @@
+#include "cli/commands.h"
+
+const QList<Command> &servoctl_commands()
+{
+    static const QList<Command> commands{
+        {"ports", "", "Lists the machine's serial ports, one a line, with what each is.",
+            "Lists the serial ports the machine knows, one a line: the short name to give as "
+            "PORT, then what the system says the port is and who made it. Pseudo-terminals, "
+            "such as servo-sim's line, are never listed: give their path as PORT.",
+            {}, 0, 0, list_ports},
+        {"scan", "PORT [--seconds S]",
+            "Lists the servos heard on PORT: application ID and slot, one a line.",
+            "Opens PORT, lets the line settle for 2 s and listens until --seconds have passed "
+            "since the start, then prints every servo heard, \"ID 258 in slot 1\", one a line "
+            "in slot order; one that fell silent meanwhile is marked \"(silent)\". Nothing is "
+            "written to any servo.",
+            {QStringLiteral("seconds"), QStringLiteral("quiet")}, 1, 1, scan_line},
+        {"read", "PORT [--id ID] [--json]", "Prints the nine settings of a servo.",
+            "Reads the nine settings of the servo with the application ID given, or of the "
+            "first servo that answers, and prints them as a table of names and values, one a "
+            "line; with --json as a settings file, which servoctl load and the window's Load "
+            "settings... take. Nothing is written to the servo.",
+            {QStringLiteral("id"), QStringLiteral("json"), QStringLiteral("seconds"),
+                QStringLiteral("quiet")},
+            1, 1, read_settings},
+        {"set", "PORT NAME=VALUE... [--id ID]",
+            "Writes settings, each saved in the servo and read back.",
+            "Writes each setting given, one after another: its value, the save command and a "
+            "read-back, before the next is sent. Prints what the servo holds for each, as read "
+            "back. The names are the settings file's keys, listed below; an unknown name or a "
+            "value the setting cannot hold is refused before anything is sent.\n\n"
+            "Exits with 5 when the servo holds another value than the one written, or when a "
+            "read-back never came; the settings after one that was never confirmed are not "
+            "sent.",
+            {QStringLiteral("id"), QStringLiteral("seconds"), QStringLiteral("quiet")}, 2, -1,
+            set_settings},
+        {"save", "PORT FILE [--id ID]", "Keeps a servo's settings in a settings file.",
+            "Reads the nine settings of the servo and writes them to FILE as a settings file, "
+            "the format of the window's Save settings...: the application ID and slot, the "
+            "date, the tool's version and the nine settings by name. FILE is written whole or "
+            "not at all.",
+            {QStringLiteral("id"), QStringLiteral("seconds"), QStringLiteral("quiet")}, 2, 2,
+            save_settings},
+        {"load", "PORT FILE [--id ID] [--dry-run] [--yes]",
+            "Writes the settings of a settings file that differ from the servo's.",
+            "Checks FILE whole before anything is sent: an unknown format or version, a value "
+            "a setting cannot hold, an unknown or a missing setting refuses it. Then reads the "
+            "servo's nine settings, prints those that differ (\"p1  120 -> 150\") and writes "
+            "only those, one after another, each saved and read back. On a terminal it asks "
+            "first; when standard input is not a terminal it writes only with --yes. With "
+            "--dry-run it prints the differences and writes nothing.\n\n"
+            "Settings are copied from one servo to another with servoctl save on the first and "
+            "servoctl load on the second.",
+            {QStringLiteral("id"), QStringLiteral("dry-run"), QStringLiteral("yes"),
+                QStringLiteral("seconds"), QStringLiteral("quiet")},
+            2, 2, load_settings},
+        {"move", "PORT left|center|right [--id ID]",
+            "Moves a servo to its left end, center or right end.",
+            "Sends the move once the servo's values are read. A move is not saved in the "
+            "servo.",
+            {QStringLiteral("id"), QStringLiteral("seconds"), QStringLiteral("quiet")}, 2, 2,
+            move_servo},
+    };
+    return commands;
+}

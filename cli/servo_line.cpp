@@ -1,0 +1,206 @@
+#include "cli/servo_line.h"
+
+#include "cli/command_line.h"
+#include "cli/interruption.h"
+#include "cli/terminal.h"
+#include "config/parameter_items.h"
+#include "config/status_text.h"
+#include "link/serial_thread.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+ServoLine::ServoLine(const Invocation &invocation, Terminal &terminal)
+    : asked(invocation)
+    , terminal(terminal)
+{
+    QObject::connect(
+        &conversation, &ServoSession::servos_heard_changed, [this] { pick_asked_servo(); });
+    QObject::connect(&conversation, &ServoSession::attached, [this](std::uint16_t app_id) {
+        since_read.start();
+        if (!asked.app_id || app_id == *asked.app_id)
+            seen_app_id = app_id;
+    });
+    QObject::connect(&conversation, &ServoSession::read_progress, [this] { since_read.start(); });
+}
+
+ServoLine::~ServoLine()
+{
+    if (worker)
+        conversation.stop_link();
+}
+
+void ServoLine::start_link()
+{
+    deadline = QDeadlineTimer(asked.wait_ms);
+    // Counts of its own: every slot starts unheard, as on a fresh bus.
+    worker = std::make_unique<SerialThread>(nullptr, asked.port);
+    conversation.use_link(worker.get());
+    worker->start();
+}
+
+ExitCode ServoLine::reach_servo()
+{
+    start_link();
+    return wait([this] { return reached(); }, [this] { return reaching_progress(); });
+}
+
+ExitCode ServoLine::listen()
+{
+    start_link();
+    return wait(
+        [this]() -> std::optional<ExitCode> {
+            if (deadline.hasExpired())
+                return ExitCode::Ok;
+            return std::nullopt;
+        },
+        [this] {
+            if (conversation.link_state() != ServoSession::LinkState::Polling)
+                return status_text::standing(conversation);
+            return QStringLiteral("Listening on %1: %2 heard, %3 s left…")
+                .arg(conversation.port_name())
+                .arg(conversation.servos_heard().size() == 1
+                        ? QStringLiteral("1 servo")
+                        : QStringLiteral("%1 servos").arg(conversation.servos_heard().size()))
+                .arg((deadline.remainingTime() + 999) / 1000);
+        });
+}
+
+ExitCode ServoLine::wait(const Verdict &verdict, const std::function<QString()> &progress)
+{
+    QEventLoop loop;
+    std::optional<ExitCode> end;
+    const auto look = [&] {
+        if (end)
+            return;
+        if (interruption::requested()) {
+            terminal.problem(QStringLiteral("Interrupted."));
+            end = ExitCode::Interrupted;
+        } else if (const ServoSession::LinkState state = conversation.link_state();
+                   state == ServoSession::LinkState::OpenFailed
+                   || state == ServoSession::LinkState::Lost) {
+            terminal.problem(status_text::standing(conversation));
+            end = ExitCode::Port;
+        } else {
+            end = verdict();
+        }
+        if (end)
+            loop.quit();
+        else
+            terminal.progress(progress());
+    };
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, &loop, look);
+    // The session's reports end a wait without waiting for the clock; looked
+    // at once the session has finished what it was doing, so that a load's
+    // end and the port's loss in one go are judged together.
+    const auto soon = [&] { QTimer::singleShot(0, &loop, look); };
+    QObject::connect(&conversation, &ServoSession::link_state_changed, &loop, soon);
+    QObject::connect(&conversation, &ServoSession::servos_heard_changed, &loop, soon);
+    QObject::connect(&conversation, &ServoSession::read_progress, &loop, soon);
+    QObject::connect(&conversation, &ServoSession::attached, &loop, soon);
+    QObject::connect(&conversation, &ServoSession::detached, &loop, soon);
+    QObject::connect(&conversation, &ServoSession::load_progress, &loop, soon);
+    QObject::connect(&conversation, &ServoSession::load_finished, &loop, soon);
+    clock.start(LOOK_MS);
+    look();
+    if (!end)
+        loop.exec();
+    terminal.clear_progress();
+    return *end;
+}
+
+ExitCode ServoLine::finish()
+{
+    if (!worker)
+        return ExitCode::Ok;
+    const bool lost_before = conversation.link_state() == ServoSession::LinkState::Lost;
+    conversation.stop_link();
+    worker.reset();
+    if (conversation.link_state() == ServoSession::LinkState::Lost) {
+        // A loss a wait has reported already is not told twice.
+        if (!lost_before)
+            terminal.problem(status_text::standing(conversation));
+        return ExitCode::Port;
+    }
+    return ExitCode::Ok;
+}
+
+QString ServoLine::servo_name() const
+{
+    return QStringLiteral("servo ID %1 in slot %2")
+        .arg(conversation.attached_app_id())
+        .arg(conversation.attached_slot());
+}
+
+// A servo asked for by its ID is picked as soon as it is heard, whichever
+// servo the session attached first.
+void ServoLine::pick_asked_servo()
+{
+    if (!asked.app_id || conversation.attached_app_id() == *asked.app_id)
+        return;
+    for (const ServoSession::HeardServo &servo : conversation.servos_heard())
+        if (servo.app_id == *asked.app_id && !servo.silent) {
+            conversation.pick(servo.app_id, servo.slot);
+            return;
+        }
+}
+
+bool ServoLine::asked_servo_attached() const
+{
+    return conversation.attached_current()
+        && (!asked.app_id || conversation.attached_app_id() == *asked.app_id);
+}
+
+std::optional<ExitCode> ServoLine::reached() const
+{
+    if (asked_servo_attached()) {
+        if (conversation.all_values_read())
+            return ExitCode::Ok;
+        if (!since_read.isValid() || since_read.elapsed() < READ_STALL_MS)
+            return std::nullopt;
+        const int position = conversation.read_position();
+        terminal.problem(QStringLiteral("Servo ID %1 in slot %2 answers its polls but not the "
+                                        "read of value %3 of %4 (%5).")
+                             .arg(conversation.attached_app_id())
+                             .arg(conversation.attached_slot())
+                             .arg(position + 1)
+                             .arg(READ_SEQUENCE_END)
+                             .arg(item_label(servo_param_prims[size_t(position)])));
+        return ExitCode::NoServo;
+    }
+    if (!deadline.hasExpired())
+        return std::nullopt;
+    const QString waited = QStringLiteral("within %1 s").arg(double(asked.wait_ms) / 1000);
+    QStringList heard;
+    for (const ServoSession::HeardServo &servo : conversation.servos_heard())
+        heard << QStringLiteral("ID %1 in slot %2").arg(servo.app_id).arg(servo.slot);
+    if (seen_app_id)
+        terminal.problem(QStringLiteral("Servo ID %1 stopped answering on %2 before its values "
+                                        "were read.")
+                             .arg(*seen_app_id)
+                             .arg(conversation.port_name()));
+    else if (!asked.app_id)
+        terminal.problem(QStringLiteral("No servo answered on %1 %2. Check the servo's power "
+                                        "and wiring.")
+                             .arg(conversation.port_name(), waited));
+    else
+        terminal.problem(
+            QStringLiteral("Servo ID %1 did not answer on %2 %3%4.")
+                .arg(*asked.app_id)
+                .arg(conversation.port_name(), waited,
+                    heard.isEmpty()
+                        ? QString()
+                        : QStringLiteral("; heard: %1").arg(status_text::listed(heard))));
+    return ExitCode::NoServo;
+}
+
+QString ServoLine::reaching_progress() const
+{
+    if (asked.app_id && conversation.link_state() == ServoSession::LinkState::Polling
+        && conversation.attached_app_id() != *asked.app_id)
+        return QStringLiteral("Polling the bus on %1: waiting for servo ID %2 to answer…")
+            .arg(conversation.port_name())
+            .arg(*asked.app_id);
+    return status_text::standing(conversation);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "cli/exit_code.h"
+#include "config/servo_session.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class SerialThread;
+class Terminal;
+struct Invocation;
+
+/// The servos on one port, reached through the session and the link worker
+/// that the window uses: the link is started on the port, the servo found
+/// and its values read; then the command does its part, and finish() stops
+/// the link, a write that has left being followed by its save.
+class ServoLine
+{
+public:
+    /// Reads of the attached servo may go unanswered this long before it
+    /// counts as not answering: the session asks again after
+    /// READ_PATIENCE_MS, so two askings went unanswered.
+    static constexpr int READ_STALL_MS = 2 * ServoSession::READ_PATIENCE_MS;
+    /// How often a wait looks at the clock, the signals and the progress.
+    static constexpr int LOOK_MS = 50;
+
+    ServoLine(const Invocation &invocation, Terminal &terminal);
+    ~ServoLine();
+    ServoLine(const ServoLine &) = delete;
+    ServoLine &operator=(const ServoLine &) = delete;
+
+    ServoSession &session() { return conversation; }
+
+    /// Starts the link and waits until the servo asked for (or else the
+    /// first one that answers) is attached with its nine values read. Ok, or
+    /// what went wrong, reported.
+    ExitCode reach_servo();
+
+    /// Starts the link and listens until the wait is over. Ok, or what went
+    /// wrong, reported.
+    ExitCode listen();
+
+    /// A verdict: nothing while the wait goes on, or how it ends.
+    using Verdict = std::function<std::optional<ExitCode>()>;
+
+    /// Runs the event loop until \a verdict gives an end, showing \a
+    /// progress meanwhile. A port that fails or a signal ends it first,
+    /// reported.
+    ExitCode wait(const Verdict &verdict, const std::function<QString()> &progress);
+
+    /// Stops the link. Ok, or the port lost meanwhile, reported.
+    ExitCode finish();
+
+    /// "servo ID 258 in slot 1", the attached servo.
+    QString servo_name() const;
+
+private:
+    void start_link();
+    void pick_asked_servo();
+    bool asked_servo_attached() const;
+    std::optional<ExitCode> reached() const;
+    QString reaching_progress() const;
+
+    const Invocation &asked;
+    Terminal &terminal;
+    ServoSession conversation;
+    std::unique_ptr<SerialThread> worker;
+    QDeadlineTimer deadline;
+    /// Since the asked servo was attached or its reads last moved on.
+    QElapsedTimer since_read;
+    /// The servo asked for (or the first that answered), once attached.
+    std::optional<std::uint16_t> seen_app_id;
+};

@@ -1,0 +1,82 @@
+#include "cli/settings_writer.h"
+
+#include "cli/servo_line.h"
+#include "cli/settings_lines.h"
+#include "cli/terminal.h"
+#include "config/status_text.h"
+
+#include <optional>
+
+namespace {
+
+bool all_confirmed(const ServoSession::LoadReport &load)
+{
+    if (!load.complete())
+        return false;
+    for (const ServoSession::WriteReport &write : load.done)
+        if (write.outcome != ServoSession::Outcome::Confirmed)
+            return false;
+    return true;
+}
+
+} // namespace
+
+ExitCode refused_code(ServoSession::Refusal refusal)
+{
+    switch (refusal) {
+    case ServoSession::Refusal::None:
+        return ExitCode::Ok;
+    case ServoSession::Refusal::NotConnected:
+        return ExitCode::Port;
+    case ServoSession::Refusal::NoServo:
+    case ServoSession::Refusal::NotCurrent:
+    case ServoSession::Refusal::LineBusy:
+    case ServoSession::Refusal::Loading:
+        break;
+    }
+    return ExitCode::NoServo;
+}
+
+ExitCode write_in_turn(ServoLine &line, Terminal &terminal, const QString &name,
+    const QList<std::pair<std::uint8_t, int>> &writes, bool print_held)
+{
+    ServoSession &session = line.session();
+    std::optional<ServoSession::LoadReport> finished;
+    QObject context;
+    QObject::connect(&session, &ServoSession::write_finished, &context,
+        [&](const ServoSession::WriteReport &report, bool in_load) {
+            const bool read_back = report.outcome == ServoSession::Outcome::Confirmed
+                || report.outcome == ServoSession::Outcome::HeldOtherwise;
+            if (in_load && print_held && read_back)
+                terminal.result(setting_line(report.item, report.held));
+        });
+    QObject::connect(&session, &ServoSession::load_finished, &context,
+        [&](const ServoSession::LoadReport &load) { finished = load; });
+
+    const ServoSession::Refusal refusal = session.start_load(name, writes);
+    if (refusal != ServoSession::Refusal::None) {
+        terminal.problem(status_text::refused(session, refusal));
+        return refused_code(refusal);
+    }
+    ExitCode code = line.wait(
+        [&finished]() -> std::optional<ExitCode> {
+            if (finished)
+                return ExitCode::Ok;
+            return std::nullopt;
+        },
+        [&session] {
+            return session.load() ? status_text::load_progress(*session.load()) : QString();
+        });
+    // Stopped early, the link ends the load: a write that left is followed
+    // by its save, and the report says what became of each setting.
+    if (!finished)
+        code = first_failure(code, line.finish());
+    if (!finished)
+        return code;
+    if (all_confirmed(*finished)) {
+        terminal.note(status_text::load_finished(*finished));
+        return code;
+    }
+    terminal.problem(status_text::load_finished(*finished));
+    return first_failure(code, ExitCode::NotHeld);
+}

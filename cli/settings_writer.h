@@ -1,0 +1,24 @@
+#pragma once
+
+#include "cli/exit_code.h"
+#include "config/servo_session.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <utility>
+
+class ServoLine;
+class Terminal;
+
+/// Writes \a writes to the attached servo one after another, each saved and
+/// read back before the next is sent, as the session writes a loaded file;
+/// \a name names them in the reports. With \a print_held, the value each
+/// read-back shows is printed as a result. Ends with the link still
+/// running, unless it failed.
+ExitCode write_in_turn(ServoLine &line, Terminal &terminal, const QString &name,
+    const QList<std::pair<std::uint8_t, int>> &writes, bool print_held);
+
+/// What a refused request means for the exit code.
+ExitCode refused_code(ServoSession::Refusal refusal);

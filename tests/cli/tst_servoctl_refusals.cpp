@@ -1,0 +1,233 @@
+// servoctl refusing what it cannot do, and writes that go wrong on the way:
+// every refusal has its exit code and its message and writes nothing; a
+// write that left is always followed by its save.
+
+#include "config/item_codes.h"
+#include "config/parameter_items.h"
+#include "config/settings_file.h"
+#include "link/bus_frame.h"
+#include "sim/virtual_bus.h"
+#include "support/servoctl_run.h"
+#include "support/settings_json.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+constexpr int WAIT_MS = Servoctl::RUN_MS;
+
+/// What a line does to a write of P1 once it is heard.
+enum class Mishap {
+    HeldOtherwise, ///< the servo keeps another value than the one written
+    FallsSilent, ///< the servo stops answering
+    Unplugged, ///< the adapter goes away
+    Interrupted, ///< servoctl gets Ctrl+C
+};
+
+bool write_of(const QByteArray &frame, std::uint8_t item)
+{
+    return BusFrame::byte_at(frame, BusFrame::OFFSET_PRIM) == BusFrame::PRIM_WRITE
+        && frame_item(frame) == item;
+}
+
+/// A settings file of a new servo with P1 = \a p1.
+QByteArray settings_file(int p1)
+{
+    const ServoModel fresh(1, 258);
+    ServoSettings settings;
+    settings.app_id = 258;
+    settings.slot = 1;
+    for (std::uint8_t item : servo_param_prims)
+        settings.values.insert(item,
+            response_value(
+                BusFrame::make(BusFrame::PRIM_RESPONSE, 258, item, fresh.saved_value(item))));
+    settings.values.insert(P1, p1);
+    return settings.to_json();
+}
+
+bool write_file(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class tst_servoctl_refusals : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void bad_input_is_refused_and_nothing_written_data();
+    void bad_input_is_refused_and_nothing_written();
+    void a_write_that_goes_wrong_is_reported_and_saved_data();
+    void a_write_that_goes_wrong_is_reported_and_saved();
+
+private:
+    QTemporaryDir *folder = nullptr;
+    VirtualBus *bus = nullptr;
+};
+
+void tst_servoctl_refusals::init()
+{
+    folder = new QTemporaryDir;
+    QVERIFY(folder->isValid());
+    QVERIFY(write_file(folder->filePath(QStringLiteral("good.json")), settings_file(150)));
+    QVERIFY(write_file(folder->filePath(QStringLiteral("out-of-range.json")),
+        with_setting(settings_file(150), QStringLiteral("p1"), 300)));
+    QVERIFY(write_file(folder->filePath(QStringLiteral("regular-file")), "not a port\n"));
+    bus = new VirtualBus;
+    bus->add_servo(1, 258);
+    QVERIFY(bus->start());
+}
+
+void tst_servoctl_refusals::cleanup()
+{
+    delete bus;
+    bus = nullptr;
+    delete folder;
+    folder = nullptr;
+}
+
+void tst_servoctl_refusals::bad_input_is_refused_and_nothing_written_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<int>("exit_code");
+    QTest::addColumn<QString>("message");
+
+    // {port} is the virtual servo's line, {dir} a folder of files made for the test.
+    QTest::newRow("no command") << QStringList{} << false << 2 << "no command given";
+    QTest::newRow("unknown command")
+        << QStringList{"frob", "{port}"} << false << 2 << "unknown command \"frob\"";
+    QTest::newRow("unknown option")
+        << QStringList{"read", "{port}", "--fast"} << false << 2 << "Unknown option 'fast'";
+    QTest::newRow("unknown setting")
+        << QStringList{"set", "{port}", "p3=1"} << false << 2 << "unknown setting \"p3\"";
+    QTest::newRow("value out of range") << QStringList{"set", "{port}", "p1=150", "p2=300"} << false
+                                        << 2 << "P2 takes a whole number from 0 to 255: \"300\"";
+    QTest::newRow("range given in degrees")
+        << QStringList{"set", "{port}", "range=90"} << false << 2 << "1 is 90 Deg";
+    QTest::newRow("not NAME=VALUE")
+        << QStringList{"set", "{port}", "p1"} << false << 2 << "\"p1\" is not NAME=VALUE";
+    QTest::newRow("ID 0") << QStringList{"set", "{port}", "--id", "0", "p1=1"} << false << 2
+                          << "--id takes an application ID from 1 to 65535";
+    QTest::newRow("nowhere to move")
+        << QStringList{"move", "{port}", "up"} << false << 2 << "left, center or right";
+    QTest::newRow("missing port") << QStringList{"read"} << false << 2 << "read needs PORT";
+    QTest::newRow("no such port") << QStringList{"set", "{dir}/ttyUSB9", "p1=1"} << false << 3
+                                  << "Can't open {dir}/ttyUSB9: No such port";
+    QTest::newRow("a port that is a regular file")
+        << QStringList{"set", "{dir}/regular-file", "p1=1"} << false << 3 << "Not a serial port";
+    QTest::newRow("a silent line") << QStringList{"set", "{port}", "--seconds", "3", "p1=1"} << true
+                                   << 4 << "No servo answered on {port} within 3 s";
+    QTest::newRow("another servo's ID")
+        << QStringList{"set", "{port}", "--id", "999", "--seconds", "4", "p1=1"} << false << 4
+        << "Servo ID 999 did not answer on {port} within 4 s; heard: ID 258 in slot 1";
+    QTest::newRow("a bad settings file")
+        << QStringList{"load", "{port}", "{dir}/out-of-range.json", "--yes"} << false << 6
+        << "Not loaded: out-of-range.json: p1 must be a whole number from 0 to 255, not 300. "
+           "Nothing was written.";
+    QTest::newRow("a missing settings file") << QStringList{"load", "{port}", "{dir}/none.json",
+        "--yes"} << false << 6 << "Not loaded: none.json: cannot read it";
+    QTest::newRow("load without --yes from a pipe") << QStringList{"load", "{port}",
+        "{dir}/good.json"} << false << 2 << "standard input is not a terminal";
+    QTest::newRow("save into a missing folder") << QStringList{"save", "{port}",
+        "{dir}/missing/arm.json"} << false << 6 << "Not saved: arm.json";
+}
+
+void tst_servoctl_refusals::bad_input_is_refused_and_nothing_written()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, silent);
+    QFETCH(int, exit_code);
+    QFETCH(QString, message);
+
+    bus->set_silent(0, silent);
+    const auto placed = [this](QString text) {
+        return text.replace(QLatin1String("{port}"), bus->port_path())
+            .replace(QLatin1String("{dir}"), folder->path());
+    };
+    for (QString &argument : arguments)
+        argument = placed(argument);
+
+    const ServoctlRun run = run_servoctl(arguments);
+    QVERIFY(run.finished);
+    QCOMPARE(run.exit_code, exit_code);
+    QCOMPARE(run.out, QString());
+    QVERIFY2(run.err.startsWith(QLatin1String("servoctl: ")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(placed(message)), qPrintable(run.err));
+    QVERIFY(writes_heard(*bus).isEmpty());
+    QVERIFY(untouched(*bus, 0));
+}
+
+void tst_servoctl_refusals::a_write_that_goes_wrong_is_reported_and_saved_data()
+{
+    QTest::addColumn<int>("mishap");
+    QTest::addColumn<int>("exit_code");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("the servo holds another value")
+        << int(Mishap::HeldOtherwise) << 5 << "the servo holds P1 = 149 instead of 150";
+    QTest::newRow("the servo falls silent")
+        << int(Mishap::FallsSilent) << 5 << "sent, not confirmed: P1; not written: TD";
+    QTest::newRow("the adapter is unplugged") << int(Mishap::Unplugged) << 3 << "Lost the port";
+    QTest::newRow("Ctrl+C") << int(Mishap::Interrupted) << 130 << "Interrupted.";
+}
+
+// A set of P1, then TD; the mishap strikes once the write of P1 is heard.
+void tst_servoctl_refusals::a_write_that_goes_wrong_is_reported_and_saved()
+{
+    QFETCH(int, mishap);
+    QFETCH(int, exit_code);
+    QFETCH(QString, message);
+
+    const Mishap what = Mishap(mishap);
+    // Played by the servo as it hears the frames, so that nothing else goes
+    // out in between.
+    bus->set_observer([this, what](const HeardFrame &frame, const QList<QByteArray> &) {
+        if (what == Mishap::FallsSilent && write_of(frame.bytes, P1))
+            bus->set_silent(0, true);
+        if (what == Mishap::HeldOtherwise && write_of(frame.bytes, SAVE_FILE))
+            bus->with_servo(0, [](ServoModel &servo) {
+                if (servo.saved_value(P1) == 150)
+                    servo.set_value(P1, 149);
+            });
+    });
+
+    Servoctl servoctl({QStringLiteral("set"), bus->port_path(), QStringLiteral("p1=150"),
+        QStringLiteral("td=20")});
+    if (what == Mishap::Unplugged || what == Mishap::Interrupted) {
+        QTRY_VERIFY_WITH_TIMEOUT(!settings_written(writes_heard(*bus)).isEmpty(), WAIT_MS);
+        if (what == Mishap::Unplugged)
+            bus->unplug();
+        else
+            ::kill(pid_t(servoctl.process().processId()), SIGINT);
+    }
+    QVERIFY(servoctl.finish());
+    QVERIFY2(servoctl.exit_code() == exit_code && servoctl.err().contains(message),
+        qPrintable(
+            QStringLiteral("exit code %1: %2").arg(servoctl.exit_code()).arg(servoctl.err())));
+
+    // Every write of a setting that left was followed by its save, unless
+    // the line itself went away.
+    const QList<QByteArray> writes = writes_heard(*bus);
+    for (int index = 0; index < writes.size(); ++index)
+        if (frame_item(writes.at(index)) != SAVE_FILE && what != Mishap::Unplugged) {
+            QVERIFY(index + 1 < writes.size());
+            QCOMPARE(frame_item(writes.at(index + 1)), SAVE_FILE);
+        }
+    if (what == Mishap::HeldOtherwise)
+        QVERIFY(servoctl.out().contains(QLatin1String("p1                  149")));
+    if (what == Mishap::FallsSilent)
+        QCOMPARE(settings_written(writes), QList<std::uint8_t>({P1}));
+}
+
+QTEST_GUILESS_MAIN(tst_servoctl_refusals)
+#include "tst_servoctl_refusals.moc"
