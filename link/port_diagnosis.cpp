@@ -122,15 +122,7 @@ void look_at_file(const QByteArray &path, DeviceCheck &check)
 }
 #endif
 
-// The system's own words in brackets, when it has any.
-QString in_brackets(const QString &system_text)
-{
-    if (system_text.isEmpty() || system_text == QLatin1String("Unknown error"))
-        return QString();
-    return QStringLiteral(" (%1)").arg(system_text);
-}
-
-QString not_serial_port(const QString &device_path, FileKind kind, const QString &system_text)
+QString not_serial_port(const QString &device_path, FileKind kind)
 {
     QString what;
     switch (kind) {
@@ -144,26 +136,34 @@ QString not_serial_port(const QString &device_path, FileKind kind, const QString
         what = QStringLiteral("a block device, pipe or socket");
         break;
     case FileKind::NonTerminal:
-        what = QStringLiteral("a device that does not take serial settings")
-            + in_brackets(system_text);
+        what = QStringLiteral("a device that does not take serial settings");
         break;
     case FileKind::Unknown:
     case FileKind::Terminal:
     case FileKind::Device:
-        what = QStringLiteral("not a device that takes serial settings") + in_brackets(system_text);
+        what = QStringLiteral("not a device that takes serial settings");
         break;
     }
-    return QStringLiteral("Not a serial port: %1 is %2; choose the adapter's port")
+    return QStringLiteral("Not a serial port: %1 is %2. Choose the adapter's port.")
         .arg(device_path, what);
 }
 
-QString permission_denied(
-    const QString &device_path, const DeviceCheck &device, const QString &system_text)
+// Who is asked to do something: the user by name, as the system knows them.
+QString this_user()
+{
+#ifdef Q_OS_UNIX
+    return user_name(::geteuid());
+#else
+    return QStringLiteral("yourself");
+#endif
+}
+
+QString permission_denied(const QString &device_path, const DeviceCheck &device)
 {
     if (device.owner.isEmpty())
-        return QStringLiteral("Permission denied: you may not use %1%2; ask an administrator "
-                              "for access to it")
-            .arg(device_path, in_brackets(system_text));
+        return QStringLiteral("Permission denied: you may not use %1. Ask an administrator for "
+                              "access to it.")
+            .arg(device_path);
 
     const QString mode = QStringLiteral("%1").arg(device.mode, 4, 8, QLatin1Char('0'));
     const QString whose = QStringLiteral("Permission denied: %1 belongs to %2:%3 with mode %4")
@@ -174,16 +174,16 @@ QString permission_denied(
     // The mode lets everyone in, so something else keeps this user out.
     if (others_may)
         return whose
-            + QStringLiteral(", which lets everyone open it, yet the system refused%1; ask "
-                             "an administrator")
-                  .arg(in_brackets(system_text));
+            + QStringLiteral(", which lets everyone open it, yet the system refused. Ask an "
+                             "administrator.");
 
 #ifdef Q_OS_LINUX
     // The group most distributions give serial devices to.
     if (group_may && device.group == QLatin1String("dialout"))
         return whose
-            + QStringLiteral("; add yourself to the dialout group (sudo usermod -aG dialout "
-                             "$USER), then log out and in again");
+            + QStringLiteral(". Add %1 to the dialout group (sudo usermod -aG dialout %1), then "
+                             "log out and in again.")
+                  .arg(this_user());
 #endif
 
     QString who;
@@ -197,11 +197,11 @@ QString permission_denied(
     else
         who = QStringLiteral("no one but an administrator may open it");
     const QString what_to_do = group_may && device.group != QLatin1String("root")
-        ? QStringLiteral("ask an administrator to add you to group %1, then log out and in "
-                         "again")
+        ? QStringLiteral("Ask an administrator to add you to group %1, then log out and in "
+                         "again.")
               .arg(device.group)
-        : QStringLiteral("ask an administrator");
-    return whose + QStringLiteral(", so ") + who + QStringLiteral("; ") + what_to_do;
+        : QStringLiteral("Ask an administrator.");
+    return whose + QStringLiteral(", so ") + who + QStringLiteral(". ") + what_to_do;
 }
 
 QString holder_text(const DeviceCheck &device)
@@ -236,8 +236,18 @@ DeviceCheck check_device(const QString &port_name)
     const QString device = port_device_path(port_name);
     const QByteArray path = QFile::encodeName(device);
     check.exists = ::access(path.constData(), F_OK) == 0;
-    if (!check.exists)
+    if (!check.exists) {
+        // A link can be there and lead nowhere: round in a circle, or to
+        // something that is gone.
+        struct stat link_info;
+        if (::lstat(path.constData(), &link_info) == 0 && S_ISLNK(link_info.st_mode)) {
+            struct stat target_info;
+            check.link_loop = ::stat(path.constData(), &target_info) != 0 && errno == ELOOP;
+            if (!check.link_loop)
+                check.dangling_target = QFileInfo(device).symLinkTarget();
+        }
         return check;
+    }
     // Judged by the rights the open itself used: the effective ones.
     check.accessible = ::faccessat(AT_FDCWD, path.constData(), R_OK | W_OK, AT_EACCESS) == 0;
     look_at_file(path, check);
@@ -274,29 +284,39 @@ PortFault classify_open_failure(
 }
 
 QString describe_open_failure(PortFault fault, const QString &port_name, const DeviceCheck &device,
-    const QString &system_text)
+    const QString & /*system_text*/)
 {
     const QString device_path = port_device_path(port_name);
     switch (fault) {
     case PortFault::NoPortChosen:
-        return QStringLiteral("No port chosen: no serial port was found when the program "
-                              "started; plug in the adapter and start the program again");
+        return QStringLiteral("No port chosen: no serial port was found. Plug in the adapter, "
+                              "then press Connect.");
     case PortFault::NoSuchPort:
-        return QStringLiteral("No such port: %1 does not exist; check that the adapter is "
-                              "plugged in and choose its port")
+        if (device.link_loop)
+            return QStringLiteral("No such port: %1 is a link that leads round in a circle. "
+                                  "Choose the adapter's port.")
+                .arg(device_path);
+        if (!device.dangling_target.isEmpty())
+            return QStringLiteral("No such port: %1 leads to %2, which does not exist. Check "
+                                  "that the adapter is plugged in and choose its port.")
+                .arg(device_path, device.dangling_target);
+        return QStringLiteral("No such port: %1 does not exist. Check that the adapter is "
+                              "plugged in and choose its port.")
             .arg(device_path);
     case PortFault::PermissionDenied:
-        return permission_denied(device_path, device, system_text);
+        return permission_denied(device_path, device);
     case PortFault::InUse:
         return QStringLiteral("Port in use by another program%1: it holds the port's lock or "
-                              "keeps %2 busy; close it and press Connect again")
+                              "keeps %2 busy. Close it and press Connect again.")
             .arg(holder_text(device), device_path);
     case PortFault::NotSerialPort:
-        return not_serial_port(device_path, device.kind, system_text);
+        return not_serial_port(device_path, device.kind);
     case PortFault::Unknown:
         break;
     }
-    return QStringLiteral("The system reports: %1").arg(system_text);
+    return QStringLiteral("The system would not open %1 as a serial port. Check the adapter and "
+                          "choose its port.")
+        .arg(device_path);
 }
 
 QString explain_open_failure(
@@ -307,14 +327,18 @@ QString explain_open_failure(
         classify_open_failure(port_name, error, device), port_name, device, system_text);
 }
 
-QString explain_lost_port(
-    const QString &port_name, QSerialPort::SerialPortError error, const QString &system_text)
+// Reads and writes fail alike whether the cable was pulled or the driver gave
+// up; either way the adapter has to come back under the name the window knows.
+QString explain_lost_port()
 {
-    // Reads and writes fail alike whether the cable was pulled or the driver
-    // gave up; either way the adapter has to come back under the name the
-    // window knows. A write that came up short may leave no error behind.
-    const QString words = error == QSerialPort::NoError ? QString() : in_brackets(system_text);
-    return QStringLiteral("The adapter was unplugged or its driver stopped%1; plug the adapter "
-                          "back in and press Connect when %2 is there again")
-        .arg(words, port_device_path(port_name));
+    return QStringLiteral("The adapter was unplugged or its driver stopped. Plug it back in and "
+                          "press Connect.");
+}
+
+QString system_words(const QString &system_text)
+{
+    if (system_text.isEmpty() || system_text == QLatin1String("Unknown error")
+        || system_text == QLatin1String("No error"))
+        return QString();
+    return QStringLiteral("The system says: %1.").arg(system_text);
 }

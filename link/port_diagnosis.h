@@ -28,6 +28,10 @@ enum class FileKind {
 struct DeviceCheck
 {
     bool exists = true;
+    /// The name is a link that leads round in a circle, or to nothing.
+    bool link_loop = false;
+    /// Where a link that leads to nothing points.
+    QString dangling_target;
     bool accessible = true; ///< readable and writable by this user
     bool locked = false; ///< a lock file of a running process names the port
     qint64 lock_pid = 0; ///< the locking process, when known
@@ -58,9 +62,10 @@ DeviceCheck check_device(const QString &port_name);
 PortFault classify_open_failure(
     const QString &port_name, QSerialPort::SerialPortError error, const DeviceCheck &device);
 
-/// One line in plain words: what went wrong and what to do about it.
-/// \a system_text is the serial facility's own description, shown for
-/// PortFault::Unknown and in brackets where it adds to the explanation.
+/// One line in plain words, whole sentences: what went wrong and what to do
+/// about it. The serial facility's own description (\a system_text) is not
+/// shown: where the tool can say what happened it says it, and the system's
+/// words go to the console (system_words()).
 /// Joining the dialout group is advised only on Linux and only for a device
 /// of that group that the group may read and write; otherwise a refusal names
 /// the device's owner, group and mode and who may open it.
@@ -74,7 +79,9 @@ QString explain_open_failure(
     const QString &port_name, QSerialPort::SerialPortError error, const QString &system_text);
 
 /// Why a port that was open has failed, in plain words with the advice to
-/// bring the adapter back under \a port_name. \a system_text is the serial
-/// facility's own description of \a error.
-QString explain_lost_port(
-    const QString &port_name, QSerialPort::SerialPortError error, const QString &system_text);
+/// bring the adapter back.
+QString explain_lost_port();
+
+/// The serial facility's own description of a fault, for the console: "The
+/// system says: Input/output error."; empty when it says nothing.
+QString system_words(const QString &system_text);

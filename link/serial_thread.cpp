@@ -129,6 +129,8 @@ void SerialThread::run()
             const QString reason = explain_open_failure(portname, error, system_text);
             console_line(QStringLiteral("Can't open port"));
             console_line(reason);
+            if (const QString words = system_words(system_text); !words.isEmpty())
+                console_line(words);
             emit open_failed(reason);
         }
         return;
@@ -251,8 +253,11 @@ bool SerialThread::port_failed() const
 
 void SerialThread::lose_port()
 {
-    const QString reason = explain_lost_port(portname, ser->error(), ser->errorString());
-    console_line(QStringLiteral("Lost port %1: %2").arg(portname, reason));
+    const QString reason = explain_lost_port();
+    const QString words
+        = ser->error() == QSerialPort::NoError ? QString() : system_words(ser->errorString());
+    console_line(QStringLiteral("Lost port %1: %2").arg(portname, reason)
+        + (words.isEmpty() ? QString() : QLatin1Char(' ') + words));
     running = false;
     emit port_lost(reason);
 }

@@ -148,7 +148,10 @@ void tst_busy_port::connect_reports_and_changes_nothing_else()
             {QStringLiteral("get servoes"), QStringLiteral("Opening %1 at 460800 baud").arg(port),
                 QStringLiteral("Can't open port")}));
     QVERIFY2(lines.value(3).startsWith(reason), qPrintable(lines.value(3)));
-    QCOMPARE(lines.size(), 4);
+    // Then the system's own words, for whoever reads the console.
+    QCOMPARE(lines.size(), 5);
+    QVERIFY2(
+        lines.value(4).startsWith(QStringLiteral("The system says: ")), qPrintable(lines.value(4)));
     // The window says it too, and does not claim a connection.
     QTRY_COMPARE(rig.window().link_state(), servoWindow::LinkState::OpenFailed);
     QCOMPARE(

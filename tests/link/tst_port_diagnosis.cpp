@@ -73,6 +73,15 @@ QString make_file(const QString &what, const QTemporaryDir &dir, PtyLine &pty)
         return QStringLiteral("/dev/null");
     if (what == QLatin1String("pseudo-terminal"))
         return pty.open() ? pty.slave_path() : QString();
+    if (what == QLatin1String("link in a circle")) {
+        const QString a = dir.filePath(QStringLiteral("a"));
+        const QString b = dir.filePath(QStringLiteral("b"));
+        return QFile::link(b, a) && QFile::link(a, b) ? a : QString();
+    }
+    if (what == QLatin1String("link to nothing")) {
+        const QString name = dir.filePath(QStringLiteral("servo-bus"));
+        return QFile::link(dir.filePath(QStringLiteral("gone")), name) ? name : QString();
+    }
     return dir.filePath(QStringLiteral("no-such-port"));
 }
 
@@ -224,7 +233,7 @@ void tst_port_diagnosis::describes_each_fault_data()
 
     QTest::newRow("no port chosen")
         << PortFault::NoPortChosen << QString() << DeviceCheck() << io
-        << QStringList{"No port chosen", "start the program again"} << QStringList();
+        << QStringList{"No port chosen", "press Connect"} << QStringList();
     QTest::newRow("no such port, short name")
         << PortFault::NoSuchPort << QStringLiteral("ttyUSB0") << DeviceCheck() << io
         << QStringList{"No such port: /dev/ttyUSB0 does not exist", "plugged in"} << QStringList();
@@ -235,31 +244,31 @@ void tst_port_diagnosis::describes_each_fault_data()
         << PortFault::PermissionDenied << QStringLiteral("ttyACM0")
         << owned_by(QStringLiteral("root"), QStringLiteral("dialout"), 0660) << denied
         << QStringList{"Permission denied", "/dev/ttyACM0", "root:dialout", "mode 0660",
-               "dialout group", "sudo usermod -aG dialout $USER", "log out and in again"}
-        << QStringList();
+               "dialout group", "sudo usermod -aG dialout ", "log out and in again"}
+        << QStringList{"$USER"};
     QTest::newRow("permission denied, root's device")
         << PortFault::PermissionDenied << QStringLiteral("ttyS9")
         << owned_by(QStringLiteral("root"), QStringLiteral("root"), 0600) << denied
         << QStringList{"Permission denied: /dev/ttyS9 belongs to root:root with mode 0600",
-               "only root may open it", "ask an administrator"}
+               "only root may open it", "Ask an administrator"}
         << group_advice;
     QTest::newRow("permission denied, dialout group may only read")
         << PortFault::PermissionDenied << QStringLiteral("ttyS0")
         << owned_by(QStringLiteral("root"), QStringLiteral("dialout"), 0640) << denied
         << QStringList{"root:dialout with mode 0640", "only root may open it",
-               "ask an administrator"}
+               "Ask an administrator"}
         << QStringList{"usermod", "add you"};
     QTest::newRow("permission denied, another group's device")
         << PortFault::PermissionDenied << QStringLiteral("ttyS0")
         << owned_by(QStringLiteral("root"), QStringLiteral("uucp"), 0660) << denied
         << QStringList{"root:uucp with mode 0660",
                "only root and members of group uucp may open it",
-               "ask an administrator to add you to group uucp"}
+               "Ask an administrator to add you to group uucp"}
         << group_advice;
     QTest::newRow("permission denied, group root")
         << PortFault::PermissionDenied << QStringLiteral("ttyS0")
         << owned_by(QStringLiteral("root"), QStringLiteral("root"), 0660) << denied
-        << QStringList{"only root and members of group root may open it", "ask an administrator"}
+        << QStringList{"only root and members of group root may open it", "Ask an administrator"}
         << QStringList{"add you to group", "usermod"};
     QTest::newRow("permission denied, mode shut to all")
         << PortFault::PermissionDenied << QStringLiteral("/dev/pts/4")
@@ -270,18 +279,16 @@ void tst_port_diagnosis::describes_each_fault_data()
     QTest::newRow("permission denied, mode open to all")
         << PortFault::PermissionDenied << QStringLiteral("ttyUSB0")
         << owned_by(QStringLiteral("root"), QStringLiteral("dialout"), 0666) << denied
-        << QStringList{"mode 0666", "lets everyone open it", "(Permission denied)",
-               "ask an administrator"}
-        << group_advice;
+        << QStringList{"mode 0666", "lets everyone open it", "Ask an administrator"}
+        << group_advice + QStringList{"(Permission denied)"};
     QTest::newRow("permission denied, owner unknown")
         << PortFault::PermissionDenied << QStringLiteral("ttyACM0") << DeviceCheck() << denied
-        << QStringList{"Permission denied: you may not use /dev/ttyACM0 (Permission denied)",
-               "ask an administrator"}
-        << group_advice;
+        << QStringList{"Permission denied: you may not use /dev/ttyACM0.", "Ask an administrator"}
+        << group_advice + QStringList{"(Permission denied)"};
     QTest::newRow("in use, holder known")
         << PortFault::InUse << QStringLiteral("ttyUSB0") << held << io
         << QStringList{"Port in use by another program (minicom, process 4242)", "lock",
-               "/dev/ttyUSB0 busy", "close it"}
+               "/dev/ttyUSB0 busy", "Close it"}
         << QStringList();
     QTest::newRow("in use, holder unknown")
         << PortFault::InUse << QStringLiteral("ttyUSB0") << device(true, true, false) << io
@@ -289,33 +296,49 @@ void tst_port_diagnosis::describes_each_fault_data()
     QTest::newRow("regular file")
         << PortFault::NotSerialPort << QStringLiteral("/tmp/x")
         << device(true, true, false, FileKind::RegularFile) << ioctl
-        << QStringList{"Not a serial port: /tmp/x is a regular file; choose the adapter's port"}
+        << QStringList{"Not a serial port: /tmp/x is a regular file. Choose the adapter's port."}
         << QStringList{ioctl};
     QTest::newRow("directory") << PortFault::NotSerialPort << QStringLiteral("/tmp")
                                << device(true, true, false, FileKind::Directory)
                                << QStringLiteral("Is a directory")
-                               << QStringList{"Not a serial port: /tmp is a directory; choose "
-                                              "the adapter's port"}
+                               << QStringList{"Not a serial port: /tmp is a directory. Choose "
+                                              "the adapter's port."}
                                << QStringList{"Is a"};
     QTest::newRow("device that is not a terminal")
         << PortFault::NotSerialPort << QStringLiteral("null")
         << device(true, true, false, FileKind::NonTerminal) << ioctl
         << QStringList{"Not a serial port: /dev/null is a device that does not take serial "
-                       "settings (Inappropriate ioctl for device); choose the adapter's port"}
-        << QStringList();
+                       "settings. Choose the adapter's port."}
+        << QStringList{ioctl};
     QTest::newRow("device that is not a terminal, no system words")
         << PortFault::NotSerialPort << QStringLiteral("zero")
         << device(true, true, false, FileKind::NonTerminal) << QStringLiteral("Unknown error")
-        << QStringList{"/dev/zero is a device that does not take serial settings; choose"}
+        << QStringList{"/dev/zero is a device that does not take serial settings. Choose"}
         << QStringList{"(", "Unknown error"};
     QTest::newRow("pipe or socket")
         << PortFault::NotSerialPort << QStringLiteral("/tmp/fifo")
         << device(true, true, false, FileKind::Other) << QStringLiteral("Unknown error")
         << QStringList{"Not a serial port: /tmp/fifo is a block device, pipe or socket"}
         << QStringList{"("};
+    DeviceCheck loop;
+    loop.exists = false;
+    loop.link_loop = true;
+    QTest::newRow("link round in a circle")
+        << PortFault::NoSuchPort << QStringLiteral("ttyLoop") << loop << io
+        << QStringList{"No such port: /dev/ttyLoop is a link that leads round in a circle."}
+        << QStringList{"does not exist"};
+    DeviceCheck dangling;
+    dangling.exists = false;
+    dangling.dangling_target = QStringLiteral("/dev/ttyUSB7");
+    QTest::newRow("link to nothing")
+        << PortFault::NoSuchPort << QStringLiteral("servo-bus") << dangling << io
+        << QStringList{"No such port: /dev/servo-bus leads to /dev/ttyUSB7, which does not exist."}
+        << QStringList();
     QTest::newRow("unknown") << PortFault::Unknown << QStringLiteral("ttyUSB0") << DeviceCheck()
-                             << io << QStringList{"The system reports: Input/output error"}
-                             << QStringList();
+                             << io
+                             << QStringList{"The system would not open /dev/ttyUSB0 as a "
+                                            "serial port."}
+                             << QStringList{io};
 }
 
 void tst_port_diagnosis::describes_each_fault()
@@ -329,6 +352,8 @@ void tst_port_diagnosis::describes_each_fault()
 
     const QString line = describe_open_failure(fault, port, device, system);
     QVERIFY(!line.contains(QLatin1Char('\n')));
+    // Whole sentences.
+    QVERIFY2(line.endsWith(QLatin1Char('.')), qPrintable(line));
     for (const QString &phrase : phrases)
         QVERIFY2(line.contains(phrase), qPrintable(line));
     for (const QString &phrase : absent)
@@ -337,41 +362,28 @@ void tst_port_diagnosis::describes_each_fault()
 
 void tst_port_diagnosis::describes_lost_port_data()
 {
-    QTest::addColumn<QString>("port");
-    QTest::addColumn<QSerialPort::SerialPortError>("error");
     QTest::addColumn<QString>("system");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("console"); // what the console adds to the line
 
-    QTest::newRow("read failed") << QStringLiteral("ttyUSB0") << QSerialPort::ResourceError
-                                 << QStringLiteral("Input/output error")
-                                 << QStringLiteral("The adapter was unplugged or its driver "
-                                                   "stopped (Input/output error); plug the "
-                                                   "adapter back in and press Connect when "
-                                                   "/dev/ttyUSB0 is there again");
-    QTest::newRow("write failed, full path")
-        << QStringLiteral("/dev/serial/by-id/usb-x") << QSerialPort::WriteError
-        << QStringLiteral("No such device")
-        << QStringLiteral("The adapter was unplugged or its driver stopped (No such device); "
-                          "plug the adapter back in and press Connect when "
-                          "/dev/serial/by-id/usb-x is there again");
-    QTest::newRow("short write, no error left")
-        << QStringLiteral("ttyACM0") << QSerialPort::NoError << QStringLiteral("No error")
-        << QStringLiteral("The adapter was unplugged or its driver stopped; plug the adapter "
-                          "back in and press Connect when /dev/ttyACM0 is there again");
-    QTest::newRow("no words from the system")
-        << QStringLiteral("ttyACM0") << QSerialPort::UnknownError << QStringLiteral("Unknown error")
-        << QStringLiteral("The adapter was unplugged or its driver stopped; plug the adapter "
-                          "back in and press Connect when /dev/ttyACM0 is there again");
+    QTest::newRow("read failed") << QStringLiteral("Input/output error")
+                                 << QStringLiteral("The system says: Input/output error.");
+    QTest::newRow("write failed") << QStringLiteral("No such device")
+                                  << QStringLiteral("The system says: No such device.");
+    QTest::newRow("no words from the system") << QStringLiteral("Unknown error") << QString();
+    QTest::newRow("no error left") << QStringLiteral("No error") << QString();
 }
 
+// The window says what happened and what to do in a line or two; the
+// system's own words go to the console.
 void tst_port_diagnosis::describes_lost_port()
 {
-    QFETCH(QString, port);
-    QFETCH(QSerialPort::SerialPortError, error);
     QFETCH(QString, system);
-    QFETCH(QString, reason);
+    QFETCH(QString, console);
 
-    QCOMPARE(explain_lost_port(port, error, system), reason);
+    QCOMPARE(explain_lost_port(),
+        QStringLiteral(
+            "The adapter was unplugged or its driver stopped. Plug it back in and press Connect."));
+    QCOMPARE(system_words(system), console);
 }
 
 void tst_port_diagnosis::check_finds_kind_of_file_data()
@@ -387,6 +399,10 @@ void tst_port_diagnosis::check_finds_kind_of_file_data()
     QTest::newRow("pseudo-terminal")
         << QStringLiteral("pseudo-terminal") << true << FileKind::Terminal;
     QTest::newRow("missing") << QStringLiteral("missing") << false << FileKind::Unknown;
+    QTest::newRow("link in a circle")
+        << QStringLiteral("link in a circle") << false << FileKind::Unknown;
+    QTest::newRow("link to nothing")
+        << QStringLiteral("link to nothing") << false << FileKind::Unknown;
 }
 
 void tst_port_diagnosis::check_finds_kind_of_file()
@@ -405,6 +421,9 @@ void tst_port_diagnosis::check_finds_kind_of_file()
     QCOMPARE(check.exists, exists);
     QCOMPARE(check.kind, kind);
     QCOMPARE(check.owner.isEmpty(), !exists);
+    QCOMPARE(check.link_loop, what == QLatin1String("link in a circle"));
+    QCOMPARE(check.dangling_target.endsWith(QLatin1String("/gone")),
+        what == QLatin1String("link to nothing"));
 }
 
 void tst_port_diagnosis::check_finds_owner_and_mode()
@@ -435,14 +454,14 @@ void tst_port_diagnosis::explains_what_is_not_a_serial_port_data()
 
     QTest::newRow("regular file")
         << QStringLiteral("regular file")
-        << QStringLiteral("Not a serial port: %1 is a regular file; choose the adapter's port");
+        << QStringLiteral("Not a serial port: %1 is a regular file. Choose the adapter's port.");
     QTest::newRow("directory")
         << QStringLiteral("directory")
-        << QStringLiteral("Not a serial port: %1 is a directory; choose the adapter's port");
+        << QStringLiteral("Not a serial port: %1 is a directory. Choose the adapter's port.");
     QTest::newRow("null device") << QStringLiteral("null device")
                                  << QStringLiteral("Not a serial port: %1 is a device that does "
-                                                   "not take serial settings (Inappropriate "
-                                                   "ioctl for device); choose the adapter's port");
+                                                   "not take serial settings. Choose the "
+                                                   "adapter's port.");
 }
 
 void tst_port_diagnosis::explains_what_is_not_a_serial_port()
@@ -509,9 +528,12 @@ void tst_port_diagnosis::worker_explains_failed_open()
     QVERIFY(finished.wait(FINISH_MS));
     worker.stop();
 
-    QCOMPARE(console->lines().size(), 3);
+    // The reason, then the system's own words when it has any.
+    QVERIFY(console->lines().size() >= 3 && console->lines().size() <= 4);
     QCOMPARE(console->lines().at(1), QStringLiteral("Can't open port"));
     QVERIFY2(console->lines().at(2).startsWith(reason), qPrintable(console->lines().at(2)));
+    if (console->lines().size() == 4)
+        QVERIFY(console->lines().at(3).startsWith(QStringLiteral("The system says: ")));
 }
 
 void tst_port_diagnosis::port_without_rights_is_permission_denied()
@@ -548,9 +570,10 @@ void tst_port_diagnosis::worker_explains_lost_port()
     const QString reason = lost.at(0).at(0).toString();
     QVERIFY2(reason.startsWith(QStringLiteral("The adapter was unplugged or its driver stopped")),
         qPrintable(reason));
-    QVERIFY2(reason.endsWith(QStringLiteral("press Connect when %1 is there again").arg(port)),
-        qPrintable(reason));
-    QCOMPARE(console->lines().last(), QStringLiteral("Lost port %1: %2").arg(port, reason));
+    QVERIFY2(!reason.contains(QLatin1Char('(')), qPrintable(reason));
+    QVERIFY2(
+        console->lines().last().startsWith(QStringLiteral("Lost port %1: %2").arg(port, reason)),
+        qPrintable(console->lines().last()));
     QCOMPARE(console->count(QStringLiteral("Can't open port")), 0);
 }
 
