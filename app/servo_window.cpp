@@ -282,6 +282,12 @@ QString servoWindow::status_text() const
     return status_line->text();
 }
 
+void servoWindow::set_words_before_connect(const QString &words)
+{
+    before_connect = words;
+    refresh_status();
+}
+
 void servoWindow::show_note(const QString &text)
 {
     status_note = text;
@@ -302,9 +308,9 @@ void servoWindow::user_acted()
 
 void servoWindow::refresh_status()
 {
-    const QString now = status_note
-        ? *status_note
-        : status_text::standing(conversation, {comList->count() == 0, replaced_servo});
+    const QString now = status_note ? *status_note
+                                    : status_text::standing(conversation,
+                                        {comList->count() == 0, before_connect, replaced_servo});
     status_line->setText(load_report ? now + QLatin1Char(' ') + *load_report : now);
 }
 

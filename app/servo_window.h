@@ -72,6 +72,9 @@ public:
 
     /// What the status line says now.
     QString status_text() const;
+    /// What the status line says before "Connect" is first pressed, in
+    /// place of the advice to choose the adapter's port.
+    void set_words_before_connect(const QString &words);
 
     /// Writes the attached servo's settings, as last read back, to \a path.
     /// "Save settings…" asks for the path and calls this.
@@ -207,6 +210,7 @@ private:
     std::optional<std::uint16_t> silent_servo;
     std::optional<std::uint16_t> replaced_servo;
     bool closing_confirmed = false;
+    QString before_connect;
     /// The servo control that had the focus when the window disabled it.
     QPointer<QWidget> parked_focus;
 };

@@ -100,7 +100,8 @@ void servoWindow::load_settings_from(const QString &path)
     QString error;
     const std::optional<ServoSettings> settings = ServoSettings::load(path, error);
     if (!settings) {
-        show_note(QStringLiteral("Not loaded: %1: %2. Nothing was written.").arg(name, error));
+        show_note(QStringLiteral("Not loaded: %1: %2. Nothing was written.")
+                      .arg(status_text::port_shown(name), status_text::shortened(error)));
         return;
     }
     const QMap<std::uint8_t, int> held = conversation.values();

@@ -33,9 +33,11 @@ QString reading(const ServoSession &session)
 
 QString standing(const ServoSession &session, const Standing &extras)
 {
-    const QString port = session.port_name();
+    const QString port = port_shown(session.port_name());
     switch (session.link_state()) {
     case ServoSession::LinkState::NotConnected:
+        if (!extras.before_connect.isEmpty())
+            return extras.before_connect;
         return extras.no_ports
             ? QStringLiteral("No serial port found: plug in the adapter, then press Connect.")
             : QStringLiteral("Choose the adapter's port and press Connect.");
@@ -217,6 +219,24 @@ QString servo_silent(std::uint16_t app_id, int slot)
                           "off until it answers again.")
         .arg(app_id)
         .arg(slot);
+}
+
+QString shortened(const QString &reason, int most)
+{
+    if (reason.size() <= most)
+        return reason;
+    int cut = reason.lastIndexOf(QLatin1Char(' '), most);
+    if (cut < most / 2)
+        cut = most;
+    return reason.left(cut) + QStringLiteral("…");
+}
+
+QString port_shown(const QString &port)
+{
+    constexpr int MOST = 60;
+    if (port.size() <= MOST)
+        return port;
+    return port.left(MOST / 2 - 1) + QStringLiteral("…") + port.right(MOST / 2);
 }
 
 QString listed(const QStringList &names)

@@ -18,6 +18,9 @@ struct Standing
 {
     /// The port list is empty.
     bool no_ports = false;
+    /// What to do before "Connect" was ever pressed, when the window has
+    /// words of its own for it; the plain advice when empty.
+    QString before_connect;
     /// The servo shown before, which stopped answering, when the one
     /// attached now took its place.
     std::optional<std::uint16_t> replaced = std::nullopt;
@@ -44,6 +47,13 @@ QString servo_silent(std::uint16_t app_id, int slot);
 
 /// "a, b and c".
 QString listed(const QStringList &names);
+
+/// \a reason cut to about \a most characters at a word, marked with "…", so
+/// that what follows it in a sentence is never lost; shorter ones as they are.
+QString shortened(const QString &reason, int most = 240);
+
+/// A port name as a sentence shows it: a very long one cut in the middle.
+QString port_shown(const QString &port);
 
 /// A request as a person would name it: "write of P1 = 150 to servo ID 258".
 QString request(const QByteArray &frame);

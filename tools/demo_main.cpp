@@ -100,6 +100,10 @@ int main(int argc, char *argv[])
     }
 
     auto *window = new servoWindow(demo_ports(virtual_ports));
+    if (!lines.empty())
+        window->set_words_before_connect(
+            QStringLiteral("No hardware needed: the first port in the list is a virtual servo's "
+                           "line, the second one of three servos. Press Connect."));
 
     UnixSignals caught({SIGINT, SIGTERM, SIGHUP});
     QObject::connect(&caught, &UnixSignals::received, window, &QWidget::close);

@@ -131,6 +131,7 @@ private slots:
     void nothing_to_write_when_the_servo_holds_the_file();
     void cancelled_comparison_writes_nothing();
     void servo_falling_silent_stops_the_load_without_retrying();
+    void a_stopped_load_is_reported_until_the_user_acts();
     void both_work_from_the_keyboard();
     void round_trip_from_one_servo_to_another();
 };
@@ -292,6 +293,44 @@ void tst_settings_transfer::servo_falling_silent_stops_the_load_without_retrying
     // Nothing is retried behind the user's back, not even when it answers again.
     fx.receive(Fixture::data_frame(APP_ID));
     QCOMPARE(fx.new_frames(), QStringList{read_of(RANGE)});
+}
+
+// Another servo picked in the middle of a load: what reached the first one
+// is said, and stays said while the second one is read, until the user
+// does something else. A setting whose read-back never came was sent, and
+// no more is known of it.
+void tst_settings_transfer::a_stopped_load_is_reported_until_the_user_acts()
+{
+    QTemporaryDir folder;
+    const QString path = write_file(
+        folder, "arm.json", settings_with({{P1, 150}, {P2, 70}, {POT_GAP, 5}}).to_json());
+    Fixture fx;
+    QVERIFY(attached_and_read(fx));
+    QByteArray other = BusFrame::make(BusFrame::PRIM_DATA, 259);
+    BusFrame::address(other, 6);
+    fx.receive(other);
+    fx.window().load_settings_from(path);
+    QVERIFY(comparison(fx));
+    comparison(fx)->accept();
+    fx.receive(response(P1, 150));
+
+    auto *list = fx.window().findChild<QComboBox *>(QStringLiteral("servoList"));
+    QTRY_COMPARE(list->count(), 2);
+    emit list->activated(1);
+    const QString report = QStringLiteral(
+        "Loading arm.json stopped; written and confirmed: P1; sent, not confirmed: P2; not "
+        "written: gap.");
+    QVERIFY2(fx.window().status_text().endsWith(report), qPrintable(fx.window().status_text()));
+    for (std::uint8_t item : {RANGE, P1, P2, D1}) {
+        QByteArray answer = BusFrame::make(BusFrame::PRIM_RESPONSE, 259, item, 1);
+        BusFrame::address(answer, 6);
+        fx.receive(answer);
+    }
+    QCOMPARE(fx.window().status_text(),
+        QStringLiteral("Servo ID 259 in slot 6: reading value 5 of 9 (TD)… ") + report);
+
+    QTest::mousePress(fx.button("button_center"), Qt::LeftButton);
+    QVERIFY(!fx.window().status_text().contains(QLatin1String("Loading")));
 }
 
 void tst_settings_transfer::both_work_from_the_keyboard()
