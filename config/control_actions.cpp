@@ -30,7 +30,7 @@ void servoWindow::connect_controls()
     // flag), so that tabbing through the fields or pressing a button never
     // writes a setting nobody changed. QLineEdit::editingFinished is not used:
     // some Qt 5.15 builds leave it out when an unchanged field loses the focus.
-    const std::pair<QLineEdit *, void (servoWindow::*)()> handlers[] = {
+    const QHash<QLineEdit *, void (servoWindow::*)()> handlers{
         {edit_left, &servoWindow::edit_left_text_changed},
         {edit_right, &servoWindow::edit_right_text_changed},
         {edit_p1, &servoWindow::edit_p1_text_changed},
@@ -39,10 +39,16 @@ void servoWindow::connect_controls()
         {edit_td, &servoWindow::edit_td_text_changed},
         {edit_gap, &servoWindow::edit_gap_text_changed},
     };
-    for (const auto &[field, handler] : handlers) {
-        connect(field, &QLineEdit::returnPressed, this, handler);
-        connect(field, &QLineEdit::textEdited, this,
-            [this, field = field] { mark_refused(field, false); });
+    for (auto entry = setting_fields.cbegin(); entry != setting_fields.cend(); ++entry) {
+        QLineEdit *field = entry.value();
+        // A field of a setting added to the table after these has no handler
+        // of its own: it sends all the same.
+        if (const auto handler = handlers.value(field))
+            connect(field, &QLineEdit::returnPressed, this, handler);
+        else
+            connect(field, &QLineEdit::returnPressed, this,
+                [this, item = entry.key()] { write_field(item); });
+        connect(field, &QLineEdit::textEdited, this, [this, field] { mark_refused(field, false); });
         field->installEventFilter(this);
     }
 }
