@@ -224,7 +224,7 @@ def press(button):
 
 def type_into(field, typed):
     """Clicks into the field (which makes the window active), empties it and
-    types \a typed and Return on the keyboard."""
+    types the text and Return on the keyboard."""
     extents = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     pyatspi.Registry.generateMouseEvent(extents.x + extents.width - 4,
                                         extents.y + extents.height // 2, "b1c")
@@ -296,10 +296,9 @@ def alerts_since(start):
 
 
 def print_announced(step, since):
-    said = []
-    for sentence in announced(since):
-        if not said or said[-1] != sentence:
-            said.append(sentence)
+    # The inserted texts: a name-change event carries no name of its own.
+    said = [item.data for item in heard[since:] if item.source == status_line
+            and item.type == "object:text-changed:insert"]
     print(f"{step}, as the status line announced it:", *said, sep="\n  ", flush=True)
     print("  raised as alerts:", alerts_since(since), flush=True)
 
@@ -311,19 +310,21 @@ def check_every_status_announced(step):
             check(text in said, f"{step}: the status line showed {text!r}, and no event said so")
 
 
-# Names that say what each control is, before anything is connected.
+# Names that say what each control is, before anything is connected ("a|b":
+# either role, as Qt versions name the checkable motor button either way).
 controls = [item for item in descendants(window) if item.getRoleName() in
-            ("push button", "check box", "combo box", "text", "status bar")]
+            ("push button", "check box", "toggle button", "combo box", "text", "status bar")]
 expected_names = [
     ("push button", "Connect"), ("combo box", "Servos"), ("combo box", "Serial port"),
     ("push button", "Left"), ("push button", "Center"), ("push button", "Right"),
     ("text", "Left end offset"), ("text", "not used"), ("text", "Right end offset"),
     ("push button", "120 Deg"), ("push button", "90 Deg"), ("push button", "180 Deg"),
-    ("check box", "Motor"), ("text", "P1"), ("text", "P2"), ("text", "D1"), ("text", "TD"),
-    ("push button", "Save settings"), ("text", "gap"), ("push button", "Load settings"),
+    ("check box|toggle button", "Motor"), ("text", "P1"), ("text", "P2"), ("text", "D1"),
+    ("text", "TD"), ("push button", "Save settings"), ("text", "gap"),
+    ("push button", "Load settings"),
 ]
 for role, phrase in expected_names:
-    check(any(item.getRoleName() == role and phrase in item.name for item in controls),
+    check(any(item.getRoleName() in role.split("|") and phrase in item.name for item in controls),
           f"a {role} whose name says {phrase!r}; the window has "
           + ", ".join(f"{item.getRoleName()} {item.name!r}" for item in controls))
 # The port list: the combo box whose entries are paths.
