@@ -310,21 +310,20 @@ def check_every_status_announced(step):
             check(text in said, f"{step}: the status line showed {text!r}, and no event said so")
 
 
-# Names that say what each control is, before anything is connected ("a|b":
-# either role, as Qt versions name the checkable motor button either way).
+# Names that say what each control is, before anything is connected.
 controls = [item for item in descendants(window) if item.getRoleName() in
-            ("push button", "check box", "toggle button", "combo box", "text", "status bar")]
+            ("push button", "check box", "combo box", "text", "status bar")]
 expected_names = [
     ("push button", "Connect"), ("combo box", "Servos"), ("combo box", "Serial port"),
     ("push button", "Left"), ("push button", "Center"), ("push button", "Right"),
     ("text", "Left end offset"), ("text", "not used"), ("text", "Right end offset"),
     ("push button", "120 Deg"), ("push button", "90 Deg"), ("push button", "180 Deg"),
-    ("check box|toggle button", "Motor"), ("text", "P1"), ("text", "P2"), ("text", "D1"),
+    ("check box", "Motor"), ("text", "P1"), ("text", "P2"), ("text", "D1"),
     ("text", "TD"), ("push button", "Save settings"), ("text", "gap"),
     ("push button", "Load settings"),
 ]
 for role, phrase in expected_names:
-    check(any(item.getRoleName() in role.split("|") and phrase in item.name for item in controls),
+    check(any(item.getRoleName() == role and phrase in item.name for item in controls),
           f"a {role} whose name says {phrase!r}; the window has "
           + ", ".join(f"{item.getRoleName()} {item.name!r}" for item in controls))
 # The port list: the combo box whose entries are paths.
