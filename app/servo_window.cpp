@@ -1,9 +1,12 @@
 #include "app/servo_window.h"
 
+#include "app/accessible_interfaces.h"
+#include "app/accessible_state.h"
 #include "app/control_descriptions.h"
 #include "app/field_caption.h"
 #include "app/port_list.h"
 #include "app/servo_list.h"
+#include "app/status_line.h"
 #include "config/parameter_items.h"
 #include "link/console.h"
 #include "link/serial_thread.h"
@@ -11,7 +14,6 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QIcon>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
@@ -80,7 +82,7 @@ void servoWindow::UI()
     button_load_settings
         = make_button(this, "button_load_settings", QStringLiteral("&Load settings…"));
 
-    status_line = new QLabel(this);
+    status_line = new StatusLine(this);
     status_line->setObjectName(QStringLiteral("status_line"));
     status_line->setWordWrap(true);
     status_line->setTextFormat(Qt::PlainText);
@@ -144,6 +146,10 @@ void servoWindow::UI()
     update_settings_buttons();
     connect_controls();
     describe_controls(this);
+    describe_marked_button({button_120, button_90, button_180}, QStringLiteral("Current range"));
+    describe_marked_button(
+        {button_left, button_center, button_right}, QStringLiteral("Last position commanded"));
+    install_accessible_interfaces(this);
     show_where_things_stand();
 
     setWindowTitle(QStringLiteral("Servo Configuration"));
@@ -254,9 +260,9 @@ void servoWindow::get_servoes()
     // port chosen is the port opened, or none at all.
     comList->refresh();
     if (comList->chosen_missing()) {
-        show_note(QStringLiteral("%1 is not there: plug the adapter back in, or choose another "
-                                 "port. Nothing was opened.")
-                      .arg(comList->chosen_port()));
+        show_alert(QStringLiteral("%1 is not there: plug the adapter back in, or choose another "
+                                  "port. Nothing was opened.")
+                       .arg(comList->chosen_port()));
         return;
     }
     sth = make_link(this, comList->chosen_port(), tick_counter);
@@ -291,6 +297,14 @@ void servoWindow::set_words_before_connect(const QString &words)
 void servoWindow::show_note(const QString &text)
 {
     status_note = text;
+    note_is_alert = false;
+    refresh_status();
+}
+
+void servoWindow::show_alert(const QString &text)
+{
+    status_note = text;
+    note_is_alert = true;
     refresh_status();
 }
 
@@ -311,7 +325,10 @@ void servoWindow::refresh_status()
     const QString now = status_note ? *status_note
                                     : status_text::standing(conversation,
                                         {comList->count() == 0, before_connect, replaced_servo});
-    status_line->setText(load_report ? now + QLatin1Char(' ') + *load_report : now);
+    const LinkState link = conversation.link_state();
+    const bool alert = load_report
+        || (status_note ? note_is_alert : link == LinkState::OpenFailed || link == LinkState::Lost);
+    status_line->say(load_report ? now + QLatin1Char(' ') + *load_report : now, alert);
 }
 
 void servoWindow::show_servos_heard()

@@ -17,11 +17,11 @@
 
 class QCloseEvent;
 class QGridLayout;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class PortList;
 class ServoList;
+class StatusLine;
 
 /// The program's one window: "Connect", the servos heard on the bus, the
 /// port list, the fifteen servo controls in a grid, and under the grid a
@@ -145,7 +145,7 @@ private:
     void move_to(QPushButton *pressed, std::uint8_t position);
     void write_setting(std::uint8_t item, int value);
     void write_field(std::uint8_t item);
-    void mark_refused(QLineEdit *field, bool refused);
+    void mark_refused(QLineEdit *field, bool refused, const QString &reason = QString());
     void show_servo_value(std::uint8_t item);
     /// The field that shows \a item; nullptr when a button shows it.
     QLineEdit *field_of(std::uint8_t item) const;
@@ -156,6 +156,9 @@ private:
 
     /// Shows \a text until something else happens.
     void show_note(const QString &text);
+    /// The same for a sentence about something that went wrong, which is
+    /// raised as an alert for assistive technology.
+    void show_alert(const QString &text);
     /// Shows where things stand, kept up to date as they change.
     void show_where_things_stand();
     /// The user did something: a load's report has been read.
@@ -194,7 +197,7 @@ private:
     QLineEdit *edit_gap = nullptr;
     QPushButton *button_save_settings = nullptr;
     QPushButton *button_load_settings = nullptr;
-    QLabel *status_line = nullptr;
+    StatusLine *status_line = nullptr;
 
     /// The controls that show each setting: a field, the toggle, or one
     /// button per choice.
@@ -202,6 +205,7 @@ private:
     QHash<QString, QPushButton *> setting_buttons;
 
     std::optional<QString> status_note;
+    bool note_is_alert = false;
     std::optional<QString> load_report;
     /// The servo whose values the controls hold, if any, and its slot.
     std::uint16_t shown_app_id = 0;

@@ -32,6 +32,8 @@ SettingsComparison::SettingsComparison(const QMap<std::uint8_t, int> &held, cons
         : QStringLiteral("File (ID %1)").arg(file.app_id);
     auto *table = new QTableWidget(int(servo_param_prims.size()), 3, this);
     table->setObjectName(QStringLiteral("settings_table"));
+    table->setAccessibleName(
+        QStringLiteral("Settings: what the servo holds beside what the file holds"));
     table->setHorizontalHeaderLabels(
         {QStringLiteral("Setting"), QStringLiteral("Servo holds"), from});
     table->verticalHeader()->hide();

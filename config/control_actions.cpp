@@ -5,6 +5,7 @@
 
 #include "app/servo_window.h"
 
+#include "app/accessible_state.h"
 #include "config/number_entry.h"
 #include "config/parameter_items.h"
 
@@ -84,7 +85,7 @@ void servoWindow::write_setting(std::uint8_t item, int value)
     user_acted();
     const ServoSession::Refusal refusal = conversation.write_setting(item, value);
     if (refusal != ServoSession::Refusal::None)
-        show_note(status_text::refused(conversation, refusal));
+        show_alert(status_text::refused(conversation, refusal));
 }
 
 void servoWindow::write_field(std::uint8_t item)
@@ -93,8 +94,9 @@ void servoWindow::write_field(std::uint8_t item)
     user_acted();
     const FieldNumber number = read_field_number(field->text(), value_range(item));
     if (number.verdict != FieldNumber::Verdict::Fits) {
-        mark_refused(field, true);
-        show_note(status_text::number_refused(item, field->text()));
+        const QString reason = status_text::number_refused(item, field->text());
+        mark_refused(field, true, reason);
+        show_alert(reason);
         // Said once: leaving the field later repeats nothing.
         field->setModified(false);
         return;
@@ -102,7 +104,7 @@ void servoWindow::write_field(std::uint8_t item)
     mark_refused(field, false);
     const ServoSession::Refusal refusal = conversation.write_setting(item, number.value);
     if (refusal != ServoSession::Refusal::None) {
-        show_note(status_text::refused(conversation, refusal));
+        show_alert(status_text::refused(conversation, refusal));
         return;
     }
     field->setModified(false);
@@ -121,8 +123,12 @@ void servoWindow::show_servo_value(std::uint8_t item)
 
 // A refused number stays in the field, framed in red, until it is edited or
 // Escape brings back the servo's value.
-void servoWindow::mark_refused(QLineEdit *field, bool refused)
+void servoWindow::mark_refused(QLineEdit *field, bool refused, const QString &reason)
 {
+    if (refused)
+        mark_refused_input(field, reason);
+    else
+        clear_refused_input(field);
     if (field->property("refused").toBool() == refused)
         return;
     field->setProperty("refused", refused);
@@ -140,7 +146,7 @@ void servoWindow::move_to(QPushButton *pressed, std::uint8_t position)
     user_acted();
     const ServoSession::Refusal refusal = conversation.move_to(position);
     if (refusal != ServoSession::Refusal::None) {
-        show_note(status_text::refused(conversation, refusal));
+        show_alert(status_text::refused(conversation, refusal));
         return;
     }
     for (QPushButton *button : {button_left, button_center, button_right})
@@ -221,7 +227,7 @@ void servoWindow::button_motor_dir_toggled(bool checked)
     const ServoSession::Refusal refusal = conversation.can_send();
     if (refusal != ServoSession::Refusal::None) {
         show_motor_direction(!checked);
-        show_note(status_text::refused(conversation, refusal));
+        show_alert(status_text::refused(conversation, refusal));
         return;
     }
     // The caption always says what the toggle's state means; the read-back

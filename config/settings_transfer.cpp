@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace {
 
 const QString FILE_FILTER = QStringLiteral("Servo settings (*.json);;All files (*)");
@@ -41,9 +43,9 @@ void servoWindow::save_settings()
     // The file is named after the servo it was asked for; while the dialog
     // was open that servo may have gone and another taken its place.
     if (conversation.attachment() != attachment) {
-        show_note(QStringLiteral("Not saved: servo ID %1 stopped answering or another servo was "
-                                 "attached while the file was chosen. Nothing was written.")
-                      .arg(app_id));
+        show_alert(QStringLiteral("Not saved: servo ID %1 stopped answering or another servo was "
+                                  "attached while the file was chosen. Nothing was written.")
+                       .arg(app_id));
         return;
     }
     save_settings_to(path);
@@ -53,7 +55,7 @@ bool servoWindow::save_settings_to(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
     if (!all_values_read()) {
-        show_note(QStringLiteral("Not saved: the servo's values are not all read yet."));
+        show_alert(QStringLiteral("Not saved: the servo's values are not all read yet."));
         return false;
     }
     ServoSettings settings;
@@ -66,7 +68,7 @@ bool servoWindow::save_settings_to(const QString &path)
     // Written whole or not at all: a failed save leaves an earlier file as it was.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(settings.to_json()) < 0 || !file.commit()) {
-        show_note(QStringLiteral("Not saved: %1: %2.").arg(name, file.errorString()));
+        show_alert(QStringLiteral("Not saved: %1: %2.").arg(name, file.errorString()));
         return false;
     }
     show_note(QStringLiteral("Saved the settings of servo ID %1 in slot %2 to %3.")
@@ -90,18 +92,18 @@ void servoWindow::load_settings_from(const QString &path)
     user_acted();
     const QString name = QFileInfo(path).fileName();
     if (!all_values_read()) {
-        show_note(QStringLiteral("Not loaded: the servo's values are not all read yet."));
+        show_alert(QStringLiteral("Not loaded: the servo's values are not all read yet."));
         return;
     }
     if (conversation.load()) {
-        show_note(status_text::refused(conversation, ServoSession::Refusal::Loading));
+        show_alert(status_text::refused(conversation, ServoSession::Refusal::Loading));
         return;
     }
     QString error;
     const std::optional<ServoSettings> settings = ServoSettings::load(path, error);
     if (!settings) {
-        show_note(QStringLiteral("Not loaded: %1: %2. Nothing was written.")
-                      .arg(status_text::port_shown(name), status_text::shortened(error)));
+        show_alert(QStringLiteral("Not loaded: %1: %2. Nothing was written.")
+                       .arg(status_text::port_shown(name), status_text::shortened(error)));
         return;
     }
     const QMap<std::uint8_t, int> held = conversation.values();
@@ -123,13 +125,13 @@ void servoWindow::load_settings_from(const QString &path)
     connect(comparison, &QDialog::accepted, this, [=] {
         user_acted();
         if (conversation.attachment() != compared || !all_values_read()) {
-            show_note(
+            show_alert(
                 QStringLiteral("Not loaded: the servo changed meanwhile. Nothing was written."));
             return;
         }
         const ServoSession::Refusal refusal = conversation.start_load(name, writes);
         if (refusal != ServoSession::Refusal::None)
-            show_note(status_text::refused(conversation, refusal));
+            show_alert(status_text::refused(conversation, refusal));
     });
     connect(comparison, &QDialog::rejected, this, [this, name] {
         show_note(QStringLiteral("%1 was not loaded: nothing was written.").arg(name));
@@ -142,8 +144,12 @@ void servoWindow::write_finished(const ServoSession::WriteReport &report, bool i
     if (in_load)
         return;
     const QString outcome = status_text::write_finished(report);
-    if (!outcome.isEmpty())
+    if (outcome.isEmpty())
+        return;
+    if (report.outcome == ServoSession::Outcome::Confirmed)
         show_note(outcome);
+    else
+        show_alert(outcome);
 }
 
 // A load that stopped halfway is reported until the user does something
@@ -152,7 +158,12 @@ void servoWindow::load_finished(const ServoSession::LoadReport &load)
 {
     update_settings_buttons();
     if (load.complete()) {
-        show_note(status_text::load_finished(load));
+        const bool all_confirmed = std::all_of(load.done.cbegin(), load.done.cend(),
+            [](const auto &write) { return write.outcome == ServoSession::Outcome::Confirmed; });
+        if (all_confirmed)
+            show_note(status_text::load_finished(load));
+        else
+            show_alert(status_text::load_finished(load));
         return;
     }
     load_report = status_text::load_finished(load);

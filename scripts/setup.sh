@@ -12,6 +12,10 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qtbase5-dev libqt5serialport5-dev)
 # Qt 6 Gui insists on OpenGL's headers (libgl-dev); qt6-base-dev brings them
 # on Debian 12, and the offscreen platform comes with libqt6gui6.
 QT6_BUILD_PACKAGES=(qt6-base-dev qt6-serialport-dev libgl-dev)
+# What the screen reader's test needs (tests/app/tst_screen_reader.py): an X
+# server and xprop for the demo's display, a D-Bus session, the AT-SPI bus
+# and registry, and Debian's python3 with pyatspi to walk the tree.
+SCREEN_READER_TEST_PACKAGES=(xvfb x11-utils dbus at-spi2-core python3 python3-pyatspi)
 
 # install_missing_packages <package>...
 install_missing_packages() {

@@ -2,10 +2,12 @@
 // words, from the start through connecting, reading, writing and silence.
 
 #include "app/servo_window.h"
+#include "app/status_line.h"
 #include "config/parameter_items.h"
 #include "sim/virtual_bus.h"
 #include "support/window_rig.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +26,11 @@ QByteArray response(std::uint8_t item, int value)
     return Fixture::response(APP_ID, item, low, high);
 }
 
+StatusLine *status_line(Fixture &fx)
+{
+    return qobject_cast<StatusLine *>(fx.widget("status_line"));
+}
+
 } // namespace
 
 class tst_status_line : public QObject
@@ -38,6 +45,9 @@ private slots:
     void says_what_a_write_left_in_the_servo();
     void counts_down_while_the_line_settles();
     void long_reasons_wrap_without_widening_the_window();
+    void alerts_only_for_what_went_wrong();
+    void tells_assistive_technology_its_sentence();
+    void refused_field_carries_the_reason();
 };
 
 void tst_status_line::before_connect_data()
@@ -182,6 +192,61 @@ void tst_status_line::long_reasons_wrap_without_widening_the_window()
     const auto *status = qobject_cast<QLabel *>(fx.widget("status_line"));
     QVERIFY(status->wordWrap());
     QVERIFY(status->width() <= window.width());
+}
+
+void tst_status_line::alerts_only_for_what_went_wrong()
+{
+    {
+        Fixture fx(QStringList{Fixture::DEAD_PORT});
+        QVERIFY(fx.connect_to_dead_port());
+        QTRY_COMPARE(fx.window().link_state(), servoWindow::LinkState::OpenFailed);
+        QVERIFY2(status_line(fx)->alerting(), qPrintable(fx.window().status_text()));
+    }
+    Fixture fx;
+    QVERIFY(fx.connect_with_controls_enabled());
+    QVERIFY(!status_line(fx)->alerting());
+    fx.enter("edit_p1", "300");
+    QVERIFY2(status_line(fx)->alerting(), qPrintable(fx.window().status_text()));
+    fx.enter("edit_p1", "150");
+    QVERIFY(!status_line(fx)->alerting());
+    fx.receive(response(P1, 120));
+    QVERIFY2(status_line(fx)->alerting(), qPrintable(fx.window().status_text()));
+    fx.enter("edit_p1", "150");
+    fx.receive(response(P1, 150));
+    QVERIFY2(!status_line(fx)->alerting(), qPrintable(fx.window().status_text()));
+    fx.window().servo_timeout();
+    QVERIFY2(status_line(fx)->alerting(), qPrintable(fx.window().status_text()));
+}
+
+void tst_status_line::tells_assistive_technology_its_sentence()
+{
+    Fixture fx;
+    QVERIFY(fx.connect_held());
+    QAccessibleInterface *line = QAccessible::queryAccessibleInterface(status_line(fx));
+    QVERIFY(line);
+    QCOMPARE(line->role(), QAccessible::StatusBar);
+    QAccessibleTextInterface *text = line->textInterface();
+    QVERIFY(text);
+    fx.receive(Fixture::data_frame(APP_ID));
+    const QString sentence = fx.window().status_text();
+    QCOMPARE(line->text(QAccessible::Name), sentence);
+    QCOMPARE(text->text(0, text->characterCount()), sentence);
+}
+
+void tst_status_line::refused_field_carries_the_reason()
+{
+    Fixture fx;
+    QVERIFY(fx.connect_with_controls_enabled());
+    QLineEdit *field = fx.field("edit_p1");
+    const QString name = field->accessibleName();
+    const QString description = field->accessibleDescription();
+    fx.enter("edit_p1", "300");
+    QCOMPARE(field->accessibleName(), name + QStringLiteral(", refused"));
+    QCOMPARE(field->accessibleDescription(), fx.window().status_text());
+    // Editing the number takes the mark away.
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(field->accessibleName(), name);
+    QCOMPARE(field->accessibleDescription(), description);
 }
 
 QTEST_MAIN(tst_status_line)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the .deb into a scratch folder and checks what it would put on a
-# machine: the programs, the icon, the launcher, the manual pages, servoctl's
-# bash completion, the copyright file and changelog, and the Qt packages it
-# needs; then, when asked and lintian is installed, lintian's verdict (errors
-# fail, warnings and notes are shown).
+# machine: the programs, the icon, the launcher, the AppStream metainfo (as
+# appstreamcli judges it), the manual pages, servoctl's bash completion, the
+# copyright file and changelog, and the Qt packages it needs; then, when
+# asked and lintian is installed, lintian's verdict (errors fail, warnings and
+# notes are shown).
 # Usage: check_package.sh <cpack> <build dir> <Qt major version> [lintian]
 set -euo pipefail
 
@@ -81,6 +82,23 @@ if command -v desktop-file-validate >/dev/null; then
     extract share/applications/servo-config.desktop >"$scratch/servo-config.desktop"
     desktop-file-validate "$scratch/servo-config.desktop" || fail "launcher does not validate"
 fi
+
+# One metainfo file, named after its component ID, that launches the launcher
+# above and passes appstreamcli's strictest check (without the network, so
+# the screenshot's address is not fetched).
+metainfo=($(grep -Eo 'share/metainfo/[^ /]+\.metainfo\.xml$' <<<"$listing" || true))
+[ ${#metainfo[@]} -eq 1 ] || fail "expected one metainfo file, found: ${metainfo[*]:-none}"
+has_file "-rw-r--r--" "${metainfo[0]}"
+component_id="$(basename "${metainfo[0]}" .metainfo.xml)"
+extract "${metainfo[0]}" >"$scratch/$component_id.metainfo.xml"
+grep -q "<id>$component_id</id>" "$scratch/$component_id.metainfo.xml" \
+    || fail "${metainfo[0]} does not name $component_id"
+grep -q '<launchable type="desktop-id">servo-config.desktop</launchable>' \
+    "$scratch/$component_id.metainfo.xml" || fail "${metainfo[0]} does not launch servo-config.desktop"
+command -v appstreamcli >/dev/null \
+    || fail "appstreamcli (Debian package appstream) is needed to check the metainfo"
+appstreamcli validate --no-net --pedantic "$scratch/$component_id.metainfo.xml" \
+    || fail "${metainfo[0]} does not validate"
 
 # Each manual page names its program; the copyright file is machine-readable
 # and grants the MIT (Expat) licence; the changelog's entry is this version.

@@ -1,0 +1,49 @@
+#include "app/accessible_interfaces.h"
+
+#include "app/combo_box_accessible.h"
+#include "app/status_line.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QWidget>
+
+namespace {
+
+bool named_list(const QString &class_name)
+{
+    return class_name == QLatin1String("PortList") || class_name == QLatin1String("ServoList");
+}
+
+QAccessibleInterface *window_accessible(const QString &class_name, QObject *object)
+{
+    if (named_list(class_name))
+        return named_combo_box_accessible(static_cast<QComboBox *>(object));
+    return status_line_accessible(class_name, object);
+}
+
+bool has_own_interface(const QObject *object)
+{
+    const QString class_name = QLatin1String(object->metaObject()->className());
+    return named_list(class_name) || class_name == QLatin1String("StatusLine")
+        || class_name == QLatin1String("StatusAlert");
+}
+
+} // namespace
+
+void install_accessible_interfaces(QWidget *window)
+{
+    // Installed after QApplication's own factory, so asked before it.
+    static const bool installed = [] {
+        QAccessible::installFactory(&window_accessible);
+        return true;
+    }();
+    Q_UNUSED(installed)
+    // A widget that announced itself while its base class was being built
+    // got the base class's interface; dropped, the next query makes ours.
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!has_own_interface(widget))
+            continue;
+        if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+}
