@@ -12,6 +12,18 @@ QString servo_name(std::uint16_t app_id, int slot)
     return QStringLiteral("Servo ID %1 in slot %2").arg(app_id).arg(slot);
 }
 
+QString where_to(std::uint8_t position)
+{
+    switch (position) {
+    case TRESK_LEFT:
+        return QStringLiteral("its left end");
+    case TRESK_RIGHT:
+        return QStringLiteral("its right end");
+    default:
+        return QStringLiteral("its center");
+    }
+}
+
 QString reading(const ServoSession &session)
 {
     const int position = session.read_position();
@@ -44,9 +56,10 @@ QString standing(const ServoSession &session, const Standing &extras)
     case ServoSession::LinkState::Opening:
         return QStringLiteral("Opening %1…").arg(port);
     case ServoSession::LinkState::Settling:
+        // Whole seconds: a screen reader announces every change of the line.
         return QStringLiteral("%1 is open; letting the line settle (%2 s left)…")
             .arg(port)
-            .arg(double(session.settle_left_ms()) / 1000, 0, 'f', 1);
+            .arg((session.settle_left_ms() + 999) / 1000);
     case ServoSession::LinkState::OpenFailed:
         return QStringLiteral("Can't open %1: %2").arg(port, session.link_failure());
     case ServoSession::LinkState::Lost:
@@ -143,10 +156,7 @@ QString write_finished(const ServoSession::WriteReport &report)
 
 QString moving(std::uint8_t position)
 {
-    return QStringLiteral("Moving the servo to %1.")
-        .arg(position == TRESK_LEFT       ? QStringLiteral("its left end")
-                : position == TRESK_RIGHT ? QStringLiteral("its right end")
-                                          : QStringLiteral("its center"));
+    return QStringLiteral("Moving the servo to %1.").arg(where_to(position));
 }
 
 QString load_progress(const ServoSession::LoadReport &load)
@@ -255,14 +265,10 @@ QString request(const QByteArray &frame)
         return QStringLiteral("read of %1 from servo ID %2").arg(item_label(item)).arg(app_id);
     if (item == SAVE_FILE)
         return QStringLiteral("save of servo ID %1").arg(app_id);
-    if (item == TRESK_CMD) {
-        const std::uint8_t position = BusFrame::byte_at(frame, BusFrame::OFFSET_VALUE + 1);
+    if (item == TRESK_CMD)
         return QStringLiteral("move of servo ID %1 to %2")
             .arg(app_id)
-            .arg(position == TRESK_LEFT       ? QStringLiteral("its left end")
-                    : position == TRESK_RIGHT ? QStringLiteral("its right end")
-                                              : QStringLiteral("its center"));
-    }
+            .arg(where_to(BusFrame::byte_at(frame, BusFrame::OFFSET_VALUE + 1)));
     return QStringLiteral("write of %1 = %2 to servo ID %3")
         .arg(item_label(item), value_text(item, response_value(frame)))
         .arg(app_id);

@@ -165,7 +165,7 @@ void tst_status_line::counts_down_while_the_line_settles()
     QCOMPARE(fx.window().status_text(), QStringLiteral("Opening %1…").arg(bus.port_path()));
 
     const QRegularExpression settling(
-        QStringLiteral(R"(^%1 is open; letting the line settle \((\d\.\d) s left\)…$)")
+        QStringLiteral(R"(^%1 is open; letting the line settle \((\d) s left\)…$)")
             .arg(QRegularExpression::escape(bus.port_path())));
     QTRY_VERIFY_WITH_TIMEOUT(settling.match(fx.window().status_text()).hasMatch(), 5000);
     const double first = settling.match(fx.window().status_text()).captured(1).toDouble();
