@@ -56,6 +56,27 @@ void queue_from_worker_thread(SerialThread *worker, const QByteArray &frame)
     std::thread([worker, frame] { emit worker->rx_packet(frame); }).join();
 }
 
+// "arm.json" in \a folder, holding the servo's values but \a changes, loaded
+// and its writing confirmed.
+bool load_started(Fixture &fx, const QTemporaryDir &folder, const QMap<std::uint8_t, int> &changes)
+{
+    ServoSettings file;
+    for (std::size_t i = 0; i < servo_param_prims.size(); ++i)
+        file.values.insert(servo_param_prims[i], held_values[int(i)]);
+    for (auto change = changes.cbegin(); change != changes.cend(); ++change)
+        file.values.insert(change.key(), change.value());
+    QFile out(folder.filePath(QStringLiteral("arm.json")));
+    if (!out.open(QIODevice::WriteOnly) || out.write(file.to_json()) < 0)
+        return false;
+    out.close();
+    fx.window().load_settings_from(out.fileName());
+    auto *comparison = fx.window().findChild<QDialog *>(QStringLiteral("settings_comparison"));
+    if (!comparison)
+        return false;
+    comparison->accept();
+    return true;
+}
+
 QString read_of(std::uint8_t item)
 {
     return QString::fromLatin1(BusFrame::to_hex(read_request(APP_ID, item)));
@@ -211,24 +232,10 @@ void tst_servo_races::edit_while_the_read_sequence_waits_for_the_same_item()
 void tst_servo_races::edit_during_a_load_of_the_same_setting()
 {
     QTemporaryDir folder;
-    ServoSettings file;
-    for (std::size_t i = 0; i < servo_param_prims.size(); ++i)
-        file.values.insert(servo_param_prims[i], held_values[int(i)]);
-    file.values.insert(P1, 40);
-    file.values.insert(P2, 41);
-    const QString path = folder.filePath("arm.json");
-    QFile out(path);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(file.to_json());
-    out.close();
-
     Fixture fx;
     QVERIFY(fx.connect_held());
     QVERIFY(attached_and_read(fx));
-    fx.window().load_settings_from(path);
-    auto *comparison = fx.window().findChild<QDialog *>(QStringLiteral("settings_comparison"));
-    QVERIFY(comparison);
-    comparison->accept();
+    QVERIFY(load_started(fx, folder, {{P1, 40}, {P2, 41}}));
     fx.enter("edit_p1", "77");
 
     // The load's read-back first, then the edit's.
@@ -308,25 +315,10 @@ void tst_servo_races::save_dialog_outlived_by_its_servo()
 void tst_servo_races::closing_during_a_load_asks_first_and_reports()
 {
     QTemporaryDir folder;
-    ServoSettings file;
-    for (std::size_t i = 0; i < servo_param_prims.size(); ++i)
-        file.values.insert(servo_param_prims[i], held_values[int(i)]);
-    file.values.insert(P1, 40);
-    file.values.insert(P2, 41);
-    file.values.insert(D1, 42);
-    const QString path = folder.filePath("arm.json");
-    QFile out(path);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(file.to_json());
-    out.close();
-
     Fixture fx;
     QVERIFY(fx.connect_held());
     QVERIFY(attached_and_read(fx));
-    fx.window().load_settings_from(path);
-    auto *comparison = fx.window().findChild<QDialog *>(QStringLiteral("settings_comparison"));
-    QVERIFY(comparison);
-    comparison->accept();
+    QVERIFY(load_started(fx, folder, {{P1, 40}, {P2, 41}, {D1, 42}}));
     fx.receive(response(P1, 40));
 
     fx.close_window();
