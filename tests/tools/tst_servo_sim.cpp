@@ -146,6 +146,9 @@ private slots:
     void overlong_command_lines_are_refused_once_data();
     void overlong_command_lines_are_refused_once();
     void input_without_line_end_is_not_kept();
+    void load_refuses_a_named_pipe_at_once();
+    void ends_on_a_signal_before_its_event_loop_data();
+    void ends_on_a_signal_before_its_event_loop();
 
 private:
     /// Starts servo-sim and returns the path on its first line.
@@ -523,6 +526,77 @@ void tst_servo_sim::input_without_line_end_is_not_kept()
     sim.terminate();
     QVERIFY(sim.waitForFinished(WAIT_MS));
     QCOMPARE(sim.exitCode(), 0);
+}
+
+void tst_servo_sim::load_refuses_a_named_pipe_at_once()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("settings.json"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+
+    // Nobody ever writes into the pipe: servo-sim must not wait for it.
+    QProcess sim;
+    sim.start(QStringLiteral(SERVO_SIM_PROGRAM), {"--load", fifo});
+    QVERIFY(sim.waitForFinished(WAIT_MS));
+    QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(sim.exitCode(), 1);
+    QVERIFY(sim.readAllStandardOutput().isEmpty());
+    const QString error = QString::fromLocal8Bit(sim.readAllStandardError());
+    QVERIFY2(error.contains(QStringLiteral("--load %1: it is a named pipe, not a file").arg(fifo)),
+        qPrintable(error));
+}
+
+void tst_servo_sim::ends_on_a_signal_before_its_event_loop_data()
+{
+    QTest::addColumn<int>("signal_number");
+    QTest::newRow("Ctrl+C") << int(SIGINT);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+}
+
+void tst_servo_sim::ends_on_a_signal_before_its_event_loop()
+{
+    QFETCH(int, signal_number);
+
+    // Standard output is a pipe already full, which nobody reads: servo-sim
+    // stays stuck writing its first line, before its event loop runs.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("stdout"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const int reader
+        = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(reader >= 0);
+    const int filler
+        = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(filler >= 0);
+    const QByteArray block(4096, 'x');
+    while (::write(filler, block.constData(), block.size()) > 0) { }
+    ::close(filler);
+
+    // Started as a script starts a job in the background: with SIGINT and
+    // SIGTERM ignored, which a program inherits.
+    QProcess sim;
+    sim.setStandardOutputFile(fifo);
+    sim.start(QStringLiteral("/bin/sh"),
+        {"-c", "trap '' INT TERM; exec \"$0\" \"$@\"", QStringLiteral(SERVO_SIM_PROGRAM), "--servo",
+            "3:600"});
+    QVERIFY(sim.waitForStarted(WAIT_MS));
+    const auto running_program = [&sim] {
+        QFile name(QStringLiteral("/proc/%1/comm").arg(sim.processId()));
+        return name.open(QIODevice::ReadOnly) ? name.readAll().trimmed() : QByteArray();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(running_program(), QByteArray("servo-sim"), WAIT_MS);
+
+    // A signal that comes before servo-sim's first step is ignored, as by any
+    // program started so, so the user presses the key again.
+    QDeadlineTimer deadline(WAIT_MS);
+    while (sim.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        ::kill(static_cast<pid_t>(sim.processId()), signal_number);
+        sim.waitForFinished(100);
+    }
+    ::close(reader);
+    QCOMPARE(sim.state(), QProcess::NotRunning);
 }
 
 QTEST_GUILESS_MAIN(tst_servo_sim)
