@@ -5,6 +5,7 @@
 #include "link/bus_frame.h"
 #include "link/console.h"
 #include "link/serial_thread.h"
+#include "support/bus_pace.h"
 #include "support/worker_signals.h"
 #include "tools/stdin_lines.h"
 
@@ -32,6 +33,23 @@ QList<QByteArray> frames_of(const QSignalSpy &spy)
     for (const QList<QVariant> &call : spy)
         frames << call.at(0).toByteArray();
     return frames;
+}
+
+/// The frames the master sent, as servo-sim's verbose log shows them heard.
+QList<HeardFrame> heard_in_log(const QByteArray &log)
+{
+    static const QRegularExpression master_line(
+        QStringLiteral(R"(^ *(\d+)\.(\d{6}) master ((?:[0-9A-F]{2} ){9}[0-9A-F]{2}))"),
+        QRegularExpression::MultilineOption);
+    QList<HeardFrame> heard;
+    auto lines = master_line.globalMatch(QString::fromLocal8Bit(log));
+    while (lines.hasNext()) {
+        const QRegularExpressionMatch line = lines.next();
+        const std::int64_t time_ns
+            = line.captured(1).toLongLong() * 1000000000 + line.captured(2).toLongLong() * 1000;
+        heard << HeardFrame{time_ns, QByteArray::fromHex(line.captured(3).toLatin1())};
+    }
+    return heard;
 }
 
 /// The first line that comes out of \a fd, without its line end; empty when
@@ -187,16 +205,20 @@ void tst_servo_sim::is_a_peer_that_falls_silent_and_comes_back()
 {
     QFETCH(bool, by_signal);
 
+    // Its verbose log shows when it took each frame up, and so whether it
+    // kept pace with the worker.
     QProcess sim;
-    const QString path = start_sim(sim, {"--servo", "3:600", "--set", "3:P1=150"});
+    const QString path = start_sim(sim, {"--servo", "3:600", "--set", "3:P1=150", "--verbose"});
     QVERIFY2(QFileInfo(path).exists(), qPrintable(path));
 
     SerialThread worker(nullptr, path);
     WorkerSignals heard(&worker);
     QSignalSpy packets(&heard, &WorkerSignals::rx_packet);
     QSignalSpy timeouts(&heard, &WorkerSignals::rx_timeout);
+    QSignalSpy slot_timeouts(&heard, &WorkerSignals::slot_timeout);
     QVERIFY(packets.isValid());
     QVERIFY(timeouts.isValid());
+    QVERIFY(slot_timeouts.isValid());
     worker.start();
     QTRY_VERIFY_WITH_TIMEOUT(packets.size() >= 1, WAIT_MS);
     const QByteArray first = frames_of(packets).first();
@@ -218,7 +240,7 @@ void tst_servo_sim::is_a_peer_that_falls_silent_and_comes_back()
         ::kill(static_cast<pid_t>(sim.processId()), SIGUSR1);
     else
         sim.write("silent 3\n");
-    QTRY_COMPARE_WITH_TIMEOUT(timeouts.size(), 1, WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(timeouts_of_slot(slot_timeouts, 3) >= 1, WAIT_MS);
 
     const auto before = packets.size();
     if (by_signal)
@@ -227,6 +249,17 @@ void tst_servo_sim::is_a_peer_that_falls_silent_and_comes_back()
         sim.write("resume 3\n");
     QTRY_VERIFY_WITH_TIMEOUT(packets.size() > before, WAIT_MS);
     worker.stop();
+    QCoreApplication::processEvents();
+
+    // One timeout for the silence; any other is a frame servo-sim took up
+    // late, which its log shows once it has caught up.
+    QByteArray log;
+    QTRY_VERIFY2_WITH_TIMEOUT(bus_pace::count_explained(timeouts.size(), 1,
+                                  heard_in_log(log += sim.readAllStandardOutput())),
+        qPrintable(QStringLiteral("%1 timeouts, %2 frames taken up late")
+                       .arg(timeouts.size())
+                       .arg(bus_pace::late_frames(heard_in_log(log)))),
+        WAIT_MS);
 
     sim.terminate();
     QVERIFY(sim.waitForFinished(WAIT_MS));
