@@ -53,6 +53,27 @@ std::optional<int> whole_number(const QJsonValue &value, int minimum, int maximu
     return static_cast<int>(number);
 }
 
+// Text from the file as an error shows it: at most \a most characters, each
+// line break or other character that cannot be shown as a '?', so that the
+// error stays one short line.
+QString shown(const QString &text, int most)
+{
+    const QString cut = text.left(most);
+    QString part;
+    for (int i = 0; i < cut.size(); ++i) {
+        const bool pair
+            = cut.at(i).isHighSurrogate() && i + 1 < cut.size() && cut.at(i + 1).isLowSurrogate();
+        const uint code
+            = pair ? QChar::surrogateToUcs4(cut.at(i), cut.at(i + 1)) : cut.at(i).unicode();
+        if (!QChar::isPrint(code))
+            part += QLatin1Char('?');
+        else
+            part += cut.mid(i, pair ? 2 : 1);
+        i += pair ? 1 : 0;
+    }
+    return part;
+}
+
 // A value as a person reads it in an error, kept short.
 QString json_text(const QJsonValue &value)
 {
@@ -60,7 +81,7 @@ QString json_text(const QJsonValue &value)
     case QJsonValue::Double:
         return QString::number(value.toDouble(), 'g', 15);
     case QJsonValue::String:
-        return QStringLiteral("\"%1\"").arg(value.toString().left(20));
+        return QStringLiteral("\"%1\"").arg(shown(value.toString(), 20));
     case QJsonValue::Bool:
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Array:
@@ -72,11 +93,15 @@ QString json_text(const QJsonValue &value)
     }
 }
 
+// Keys named in an error: a few of them, each cut short.
 QString quoted_list(const QStringList &keys)
 {
+    constexpr int SHOWN_KEYS = 3;
     QStringList quoted;
-    for (const QString &key : keys)
-        quoted << QStringLiteral("\"%1\"").arg(key.left(40));
+    for (const QString &key : keys.mid(0, SHOWN_KEYS))
+        quoted << QStringLiteral("\"%1\"").arg(shown(key, 40));
+    if (keys.size() > SHOWN_KEYS)
+        quoted << QStringLiteral("and %1 more").arg(keys.size() - SHOWN_KEYS);
     return quoted.join(QStringLiteral(", "));
 }
 
