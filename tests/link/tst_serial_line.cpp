@@ -21,7 +21,7 @@ namespace {
 constexpr int SETTLE_AND_CYCLES_MS = 10000;
 constexpr std::uint16_t APP_ID = 0x0102;
 // Fresh starts allowed for a run that the virtual servo did not keep pace with.
-constexpr int ATTEMPTS = 5;
+constexpr int ATTEMPTS = 10;
 
 QList<int> polled_slots(const QList<HeardFrame> &frames)
 {

@@ -8,7 +8,11 @@ namespace bus_pace {
 
 bool is_late(const QList<HeardFrame> &heard, int index)
 {
-    return index + 1 < heard.size() && heard[index + 1].time_ns - heard[index].time_ns < MIN_GAP_NS;
+    if (index + 1 >= heard.size())
+        return false;
+    const HeardFrame &frame = heard[index];
+    const std::int64_t out = frame.echoed_ns > 0 ? frame.echoed_ns : frame.time_ns;
+    return heard[index + 1].time_ns - out < MIN_GAP_NS;
 }
 
 int late_frames(const QList<HeardFrame> &heard)

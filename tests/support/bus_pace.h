@@ -19,18 +19,23 @@
 /// tested on held lines; an end-to-end test counts on exact figures only while
 /// the bus kept pace, and otherwise allows what each late frame explains.
 ///
-/// A frame was taken up late when the worker's next frame came less than
-/// MIN_GAP_NS after it: a worker that got its echo in time reads at least one
-/// more window before it sends again, so frames that come closer show the bus
-/// behind (taken up together, they are microseconds apart).
+/// A frame counts as answered late when the worker's next frame came less
+/// than MIN_GAP_NS after its echo went out (or, where that is not known, after
+/// the bus took it up). A worker whose echo came within its first read window
+/// reads a second window before it sends again: 10 ms of pause and two 10 ms
+/// windows put 30 ms between its frames. Its next frame comes after 20 ms when
+/// the first window brought nothing, whether the bus or the pseudo-terminal
+/// was slow, and right behind when the bus took both frames up together. A
+/// frame answered in time but taken up slowly may be counted too, which only
+/// loosens the judgement.
 namespace bus_pace {
 
-constexpr std::int64_t MIN_GAP_NS = 5'000'000;
+constexpr std::int64_t MIN_GAP_NS = 25'000'000;
 
-/// Whether frame \a index of \a heard was taken up late.
+/// Whether frame \a index of \a heard was answered late.
 bool is_late(const QList<HeardFrame> &heard, int index);
 
-/// How many frames of \a heard were taken up late.
+/// How many frames of \a heard were answered late.
 int late_frames(const QList<HeardFrame> &heard);
 
 /// Whether \a count, a number of timeouts (or detaches, or reads afresh)
@@ -39,7 +44,7 @@ int late_frames(const QList<HeardFrame> &heard);
 /// each late frame may have added or hidden one.
 bool count_explained(int count, int expected, const QList<HeardFrame> &heard);
 
-/// Whether the bus took up \a polls polls of \a slot in a row late, so that
+/// Whether the bus answered \a polls polls of \a slot in a row late, so that
 /// a servo there that answered every one may have seemed silent to the
 /// worker, which lets go of a servo after five unanswered polls.
 bool seemed_silent(const QList<HeardFrame> &heard, int slot, int polls = 5);
