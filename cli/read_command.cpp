@@ -9,7 +9,7 @@ ExitCode read_settings(const Invocation &invocation, Terminal &terminal)
 {
     ServoLine line(invocation, terminal);
     const ExitCode reached = line.reach_servo();
-    const ServoSettings settings = held_settings(line.session());
+    const ServoSettings settings = ServoSettings::held_by(line.session());
     const ExitCode code = first_failure(reached, line.finish());
     if (reached != ExitCode::Ok)
         return code;

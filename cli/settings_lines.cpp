@@ -1,9 +1,6 @@
 #include "cli/settings_lines.h"
 
 #include "config/parameter_items.h"
-#include "config/servo_session.h"
-
-#include <QDateTime>
 
 namespace {
 
@@ -28,15 +25,4 @@ QString change_line(std::uint8_t item, int held, int wanted)
 {
     return ServoSettings::key(item).leftJustified(KEY_COLUMN) + value_words(item, held)
         + QStringLiteral(" -> ") + value_words(item, wanted);
-}
-
-ServoSettings held_settings(const ServoSession &session)
-{
-    ServoSettings settings;
-    settings.app_id = session.attached_app_id();
-    settings.slot = session.attached_slot();
-    settings.saved_at = QDateTime::currentDateTimeUtc();
-    settings.tool_version = QStringLiteral(SERVO_CONFIG_VERSION);
-    settings.values = session.values();
-    return settings;
 }

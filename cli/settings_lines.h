@@ -6,8 +6,6 @@
 
 #include <cstdint>
 
-class ServoSession;
-
 /// The lines servoctl prints for settings: the settings file's key, then
 /// the value, with its name where the value has one.
 
@@ -16,7 +14,3 @@ QString setting_line(std::uint8_t item, int value);
 
 /// "p1                  120 -> 150".
 QString change_line(std::uint8_t item, int held, int wanted);
-
-/// The attached servo's settings as last read back, as a settings file
-/// would keep them, saved now.
-ServoSettings held_settings(const ServoSession &session);

@@ -1,14 +1,26 @@
 #include "config/settings_file.h"
 
 #include "config/parameter_items.h"
+#include "config/servo_session.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QRandomGenerator>
 #include <QSet>
 
 #include <cmath>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <QSaveFile>
+#endif
 
 namespace {
 
@@ -42,6 +54,27 @@ std::optional<int> whole_number(const QJsonValue &value, int minimum, int maximu
     return static_cast<int>(number);
 }
 
+// Text from the file as an error shows it: at most \a most characters, each
+// line break or other character that cannot be shown as a '?', so that the
+// error stays one short line.
+QString shown(const QString &text, int most)
+{
+    const QString cut = text.left(most);
+    QString part;
+    for (int i = 0; i < cut.size(); ++i) {
+        const bool pair
+            = cut.at(i).isHighSurrogate() && i + 1 < cut.size() && cut.at(i + 1).isLowSurrogate();
+        const uint code
+            = pair ? QChar::surrogateToUcs4(cut.at(i), cut.at(i + 1)) : cut.at(i).unicode();
+        if (!QChar::isPrint(code))
+            part += QLatin1Char('?');
+        else
+            part += cut.mid(i, pair ? 2 : 1);
+        i += pair ? 1 : 0;
+    }
+    return part;
+}
+
 // A value as a person reads it in an error, kept short.
 QString json_text(const QJsonValue &value)
 {
@@ -49,7 +82,7 @@ QString json_text(const QJsonValue &value)
     case QJsonValue::Double:
         return QString::number(value.toDouble(), 'g', 15);
     case QJsonValue::String:
-        return QStringLiteral("\"%1\"").arg(value.toString().left(20));
+        return QStringLiteral("\"%1\"").arg(shown(value.toString(), 20));
     case QJsonValue::Bool:
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Array:
@@ -61,13 +94,231 @@ QString json_text(const QJsonValue &value)
     }
 }
 
+// Keys named in an error: a few of them, each cut short.
 QString quoted_list(const QStringList &keys)
 {
+    constexpr int SHOWN_KEYS = 3;
     QStringList quoted;
-    for (const QString &key : keys)
-        quoted << QStringLiteral("\"%1\"").arg(key.left(40));
+    for (const QString &key : keys.mid(0, SHOWN_KEYS))
+        quoted << QStringLiteral("\"%1\"").arg(shown(key, 40));
+    if (keys.size() > SHOWN_KEYS)
+        quoted << QStringLiteral("and %1 more").arg(keys.size() - SHOWN_KEYS);
     return quoted.join(QStringLiteral(", "));
 }
+
+#ifdef Q_OS_UNIX
+
+// What a file that is not a regular file is, as a reason to refuse it.
+QString not_a_file(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("it is a folder, not a file");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("it is a named pipe, not a file");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("it is a socket, not a file");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("it is a device, not a file");
+    return QStringLiteral("it is not a regular file");
+}
+
+// Why a file could not be written, in a servo owner's words.
+QString write_failure(int error)
+{
+    switch (error) {
+    case ENOSPC:
+        return QStringLiteral("the disk is full");
+    case EDQUOT:
+        return QStringLiteral("the disk quota is used up");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("no permission to write in that folder");
+    case EROFS:
+        return QStringLiteral("the disk is read-only");
+    case EFBIG:
+        return QStringLiteral("the file would be larger than this system allows");
+    case ENOENT:
+        return QStringLiteral("the folder does not exist");
+    case ENOTDIR:
+        return QStringLiteral("a part of the path is not a folder");
+    case ENAMETOOLONG:
+        return QStringLiteral("the name is too long");
+    case EIO:
+        return QStringLiteral("the disk reported an error");
+    default:
+        return QStringLiteral("the system refused it (%1)").arg(qt_error_string(error));
+    }
+}
+
+bool write_all(int fd, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t put = ::write(fd, data, static_cast<size_t>(left));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0) {
+            // A write that takes nothing without saying why counts as a full disk.
+            if (put == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        data += put;
+        left -= put;
+    }
+    return true;
+}
+
+// A new file beside \a target, for this process alone; -1 with errno set when
+// none can be made.
+int create_beside(const QString &target, QString &made)
+{
+    const QFileInfo info(target);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        made = QStringLiteral("%1/.%2.%3.part")
+                   .arg(info.absolutePath(), info.fileName())
+                   .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const int fd = ::open(
+            QFile::encodeName(made).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Puts \a bytes in place of the regular file \a target (or where none is yet),
+// whole or not at all.
+bool replace_file(const QString &target, const QByteArray &bytes, QString &error)
+{
+    const QByteArray target_name = QFile::encodeName(target);
+    struct stat old
+    {
+    };
+    const bool exists = ::stat(target_name.constData(), &old) == 0;
+    if (!exists && errno != ENOENT) {
+        error = write_failure(errno);
+        return false;
+    }
+    if (exists && !S_ISREG(old.st_mode)) {
+        error = not_a_file(old.st_mode);
+        return false;
+    }
+    // Its folder may allow the replacement; a file kept read-only stays as it is.
+    if (exists && ::access(target_name.constData(), W_OK) != 0) {
+        error = errno == EACCES ? QStringLiteral("no permission to change that file")
+                                : write_failure(errno);
+        return false;
+    }
+
+    QString part;
+    int fd = create_beside(target, part);
+    if (fd < 0) {
+        error = write_failure(errno);
+        return false;
+    }
+    const QByteArray part_name = QFile::encodeName(part);
+    const auto fail = [&](int code) {
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(part_name.constData());
+        error = write_failure(code);
+        return false;
+    };
+    if (!write_all(fd, bytes))
+        return fail(errno);
+    // The replacement keeps the old file's permissions where it may; else it
+    // has the usual ones for a new file, which loses nothing.
+    if (exists)
+        ::fchmod(fd, old.st_mode & 07777);
+    // Some file systems report a full disk or a failed write only here.
+    if (::fsync(fd) != 0)
+        return fail(errno);
+    const int closed = ::close(fd);
+    fd = -1;
+    // After EINTR the descriptor is closed all the same, its data already on the disk.
+    if (closed != 0 && errno != EINTR)
+        return fail(errno);
+    if (::rename(part_name.constData(), target_name.constData()) != 0)
+        return fail(errno);
+
+    // The new name survives a power cut only once the folder is on the disk
+    // too; the file is in its place either way, so a failure here loses nothing.
+    const int folder = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(),
+        O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
+}
+
+// Opens the regular file \a path for reading in \a file without ever waiting.
+bool open_regular_file(const QString &path, QFile &file, QString &error)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status
+    {
+    };
+    // Looked at before it is opened: opening a named pipe waits for a writer,
+    // and opening a device may already do something to it.
+    if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        error = not_a_file(status.st_mode);
+        return false;
+    }
+    // Non-blocking all the same, in case it has been replaced since.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        error = QStringLiteral("cannot read it (%1)").arg(qt_error_string(errno));
+        return false;
+    }
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        error = not_a_file(status.st_mode);
+        ::close(fd);
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        error = QStringLiteral("cannot read it (%1)").arg(file.errorString());
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+#else
+
+bool replace_file(const QString &target, const QByteArray &bytes, QString &error)
+{
+    if (QFileInfo(target).exists() && !QFileInfo(target).isFile()) {
+        error = QStringLiteral("it is not a regular file");
+        return false;
+    }
+    // QSaveFile::commit() alone misses a failed flush; every step is checked.
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
+        || !file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool open_regular_file(const QString &path, QFile &file, QString &error)
+{
+    if (QFileInfo(path).exists() && !QFileInfo(path).isFile()) {
+        error = QStringLiteral("it is not a regular file");
+        return false;
+    }
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot read it (%1)").arg(file.errorString());
+        return false;
+    }
+    return true;
+}
+
+#endif
 
 } // namespace
 
@@ -75,6 +326,17 @@ QString ServoSettings::key(std::uint8_t item)
 {
     const Setting *setting = setting_of(item);
     return setting ? QString::fromLatin1(setting->file_key) : QString();
+}
+
+ServoSettings ServoSettings::held_by(const ServoSession &session)
+{
+    ServoSettings settings;
+    settings.app_id = session.attached_app_id();
+    settings.slot = session.attached_slot();
+    settings.saved_at = QDateTime::currentDateTimeUtc();
+    settings.tool_version = QStringLiteral(SERVO_CONFIG_VERSION);
+    settings.values = session.values();
+    return settings;
 }
 
 QByteArray ServoSettings::to_json() const
@@ -194,20 +456,28 @@ std::optional<ServoSettings> ServoSettings::from_json(const QByteArray &text, QS
 
 std::optional<ServoSettings> ServoSettings::load(const QString &path, QString &error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("cannot read it (%1)").arg(file.errorString());
+    QFile file;
+    if (!open_regular_file(path, file, error))
         return std::nullopt;
-    }
     if (file.size() > MAX_FILE_BYTES) {
         error = QStringLiteral("%1 bytes is far too large for a settings file").arg(file.size());
         return std::nullopt;
     }
-    // A file that grows while read (or a device) is cut off at the limit.
+    // A file that grows while read is cut off at the limit.
     const QByteArray text = file.read(MAX_FILE_BYTES + 1);
     if (text.size() > MAX_FILE_BYTES) {
         error = QStringLiteral("far too large for a settings file");
         return std::nullopt;
     }
     return from_json(text, error);
+}
+
+bool ServoSettings::save(const QString &path, QString &error) const
+{
+    // Through a symbolic link the file it points to is replaced, not the link.
+    const QFileInfo info(path);
+    QString target = path;
+    if (info.isSymLink())
+        target = info.exists() ? info.canonicalFilePath() : info.symLinkTarget();
+    return replace_file(target, to_json(), error);
 }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <optional>
 
+class ServoSession;
+
 /// A servo's settings as kept in a file: the nine items of the read
 /// sequence, with where they came from.
 ///
@@ -40,6 +42,9 @@ struct ServoSettings
     /// Value by item code, exactly the nine items of the read sequence.
     QMap<std::uint8_t, int> values;
 
+    /// What \a session's attached servo holds now, as a file would keep it.
+    static ServoSettings held_by(const ServoSession &session);
+
     QByteArray to_json() const;
 
     /// The items whose values differ from \a held, in the read sequence's
@@ -51,9 +56,21 @@ struct ServoSettings
     /// \a error saying what is wrong in plain words, when any of it fails.
     static std::optional<ServoSettings> from_json(const QByteArray &text, QString &error);
 
-    /// Reads and checks the file at \a path, refusing one too large to be a
-    /// settings file before reading it.
+    /// Reads and checks the file at \a path. Only a regular file is read, and
+    /// opening it never waits: a named pipe, a device, a socket or a folder is
+    /// refused at once, and so is a file too large to be a settings file.
     static std::optional<ServoSettings> load(const QString &path, QString &error);
+
+    /// Writes to_json() to \a path so that the file there is afterwards either
+    /// this one, whole, or the one it was before, untouched. The text goes into
+    /// a new file in the same folder, which takes the old one's place only once
+    /// every write, the flush to the disk and the close have succeeded. Only a
+    /// regular file is replaced (for a symbolic link, the file it points to).
+    ///
+    /// False when any step fails, with nothing left behind and \a error a short
+    /// reason in a servo owner's words, such as "the disk is full" or "no
+    /// permission to write in that folder".
+    bool save(const QString &path, QString &error) const;
 
     /// The key of \a item in the file: "p1", "pot_gap", ...
     static QString key(std::uint8_t item);

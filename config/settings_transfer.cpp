@@ -9,12 +9,10 @@
 #include "config/parameter_items.h"
 #include "config/settings_file.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -58,17 +56,11 @@ bool servoWindow::save_settings_to(const QString &path)
         show_alert(QStringLiteral("Not saved: the servo's values are not all read yet."));
         return false;
     }
-    ServoSettings settings;
-    settings.app_id = conversation.attached_app_id();
-    settings.slot = conversation.attached_slot();
-    settings.saved_at = QDateTime::currentDateTimeUtc();
-    settings.tool_version = QStringLiteral(SERVO_CONFIG_VERSION);
-    settings.values = conversation.values();
-
-    // Written whole or not at all: a failed save leaves an earlier file as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(settings.to_json()) < 0 || !file.commit()) {
-        show_alert(QStringLiteral("Not saved: %1: %2.").arg(name, file.errorString()));
+    const ServoSettings settings = ServoSettings::held_by(conversation);
+    // Replaces the file whole or not at all: a failed save leaves an earlier file as it was.
+    QString error;
+    if (!settings.save(path, error)) {
+        show_alert(QStringLiteral("Not saved: %1: %2.").arg(status_text::port_shown(name), error));
         return false;
     }
     show_note(QStringLiteral("Saved the settings of servo ID %1 in slot %2 to %3.")

@@ -209,6 +209,7 @@ void VirtualBus::take_bytes(const QByteArray &bytes)
         // answers right behind the request, and a master must never find the
         // echo in one read and the answer only in a later one.
         QByteArray line_bytes = echo ? bytes : QByteArray();
+        const int first_heard = static_cast<int>(log.size());
         pending += bytes;
         while (pending.size() >= BusFrame::SIZE) {
             // Look for the next frame start when noise has put the bytes out of step.
@@ -229,6 +230,11 @@ void VirtualBus::take_bytes(const QByteArray &bytes)
             events.append({frame, answers});
         }
         write_line(line_bytes);
+        const std::int64_t echoed = elapsed_ns();
+        for (int index = first_heard; index < log.size(); ++index)
+            log[index].echoed_ns = echoed;
+        for (auto &event : events)
+            event.first.echoed_ns = echoed;
         observer = watcher;
     }
     if (observer)

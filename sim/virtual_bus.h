@@ -19,6 +19,9 @@ struct HeardFrame
 {
     std::int64_t time_ns; ///< steady clock, nanoseconds since the bus started
     QByteArray bytes;
+    /// When its echo and the servos' answers had been written to the line, on
+    /// the same clock; 0 where not known.
+    std::int64_t echoed_ns = 0;
 };
 
 /// The half-duplex single-wire bus behind a pseudo-terminal, with virtual

@@ -18,6 +18,13 @@
 
 int main(int argc, char *argv[])
 {
+    // Ctrl+C and SIGTERM end servo-sim at any moment, also while it is still
+    // getting ready and its event loop would not see them: a job a script
+    // starts in the background inherits them ignored. The loop takes them over
+    // below.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("servo-sim"));
 

@@ -52,11 +52,18 @@ QString description()
 std::optional<long long> parse_whole_number(const QString &text)
 {
     const QString trimmed = text.trimmed();
-    bool ok = false;
     const bool hex = trimmed.startsWith(QLatin1String("0x"), Qt::CaseInsensitive);
     const QString digits = hex ? trimmed.mid(2) : trimmed;
+    // Qt's conversion would also take a sign, blanks or a second "0x" there.
+    const auto is_hex_digit = [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'));
+    };
+    if (hex && (digits.isEmpty() || !std::all_of(digits.cbegin(), digits.cend(), is_hex_digit)))
+        return std::nullopt;
+    bool ok = false;
     const long long number = digits.toLongLong(&ok, hex ? 16 : 10);
-    if (!ok || (hex && !digits.at(0).isLetterOrNumber()))
+    if (!ok)
         return std::nullopt;
     return number;
 }

@@ -112,6 +112,16 @@ void tst_settings_file::bad_files_are_refused_whole_data()
         << with_setting("td", QJsonValue::Undefined) << "missing setting \"td\"";
     QTest::newRow("no settings") << edited([](QJsonObject &root) { root.remove("settings"); })
                                  << "\"settings\" is missing";
+    // Found by fuzzing: what the file says is shown one short line long.
+    QTest::newRow("key with a line break")
+        << edited([](QJsonObject &root) { root.insert("co\nmment", "tuned"); })
+        << "unknown key \"co?mment\"";
+    QTest::newRow("a hundred unknown keys") << edited([](QJsonObject &root) {
+        for (int key = 100; key < 200; ++key)
+            root.insert(QStringLiteral("key%1").arg(key), key);
+    }) << "unknown key \"key100\", \"key101\", \"key102\", and 97 more";
+    QTest::newRow("P1 as text with a line break")
+        << with_setting("p1", "1\n5\t") << "not \"1?5?\"";
     QTest::newRow("application ID 70000")
         << edited([](QJsonObject &root) { root.insert("application_id", 70000); })
         << "\"application_id\" must be a whole number from 0 to 65535";

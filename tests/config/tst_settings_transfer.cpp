@@ -387,14 +387,19 @@ void tst_settings_transfer::round_trip_from_one_servo_to_another()
     QCOMPARE(rig.window().attached_app_id(), FIRST);
 
     QTemporaryDir folder;
+    // A save that cannot be made says why and is not taken for one.
+    QVERIFY(!rig.window().save_settings_to(folder.filePath("gone/first.json")));
+    QCOMPARE(rig.window().status_text(), "Not saved: first.json: the folder does not exist.");
     const QString path = folder.filePath("first.json");
     QVERIFY(rig.window().save_settings_to(path));
 
     // The second servo, picked from the list, takes the first one's settings.
+    // (Found by its entry: on a busy machine a late echo can list a phantom.)
     auto *list = rig.window().findChild<QComboBox *>(QStringLiteral("servoList"));
-    QTRY_COMPARE_WITH_TIMEOUT(list->count(), 2, WAIT_MS);
-    list->setCurrentIndex(1);
-    emit list->activated(1);
+    const QString second_entry = QStringLiteral("ID %1 · slot 5").arg(SECOND);
+    QTRY_VERIFY_WITH_TIMEOUT(list->findText(second_entry) >= 0, WAIT_MS);
+    list->setCurrentIndex(list->findText(second_entry));
+    emit list->activated(list->currentIndex());
     QVERIFY(rig.wait_until_all_values_read());
     QCOMPARE(rig.window().attached_app_id(), SECOND);
     const int writes_before = int(items_written(bus.heard(), SECOND).size());

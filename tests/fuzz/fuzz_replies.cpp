@@ -1,6 +1,7 @@
 // libFuzzer target: arbitrary bytes on the line, through the link worker's
 // input handling and on into the window's reply handling, and arbitrary text
-// through the number entry and the fields that use it.
+// in the fields that take numbers (the number entry itself has a target of
+// its own, fuzz_number_entry).
 //
 // One input is both:
 // - a series of cycles, each a length byte and that many bytes of input,
@@ -10,10 +11,9 @@
 //   timeouts), and every request the window queued meanwhile is taken from
 //   the window's own worker, addressed as the worker would, and must be a
 //   sound frame the window could have asked for;
-// - a text (as Latin-1 and as UTF-16) for parse_number() and for the fields
-//   edit_p1 and edit_left, which must send the number, a save and a
-//   read-back when it fits the setting and a servo is attached, and nothing
-//   otherwise.
+// - a text (as Latin-1 and as UTF-16) for the fields edit_p1 and edit_left,
+//   which must send the number, a save and a read-back when it fits the
+//   setting and a servo is attached, and nothing otherwise.
 //
 // Building a window per input would cost most of the time, so one window
 // lives for the whole run and is brought back to "no servo" before each input.
@@ -86,34 +86,6 @@ void check_sent(const QByteArray &frame, bool field_writes)
         break;
     default:
         require(false, "frame of an unknown type sent");
-    }
-}
-
-// The grammar, checked against Qt's own conversion where that can judge.
-void check_number(const QString &text)
-{
-    const std::optional<std::uint64_t> number = parse_number(text);
-    const QString trimmed = text.trimmed();
-    const int digits_from
-        = trimmed.startsWith(QLatin1Char('+')) || trimmed.startsWith(QLatin1Char('-')) ? 1 : 0;
-    bool all_digits = trimmed.size() > digits_from;
-    for (int i = digits_from; i < trimmed.size(); ++i)
-        all_digits
-            = all_digits && trimmed.at(i) >= QLatin1Char('0') && trimmed.at(i) <= QLatin1Char('9');
-    require(number.has_value() == all_digits, "number accepted or refused against the grammar");
-    if (!number || trimmed.size() - digits_from > 18)
-        return;
-    bool converted = false;
-    const qlonglong expected = trimmed.toLongLong(&converted, 10);
-    require(converted, "Qt cannot read a number the entry accepted");
-    require(*number == static_cast<std::uint64_t>(expected), "number read wrongly");
-    // A field takes exactly the numbers its setting can hold.
-    for (const std::uint8_t item : {P1, LEFT_POINT_OFFSET}) {
-        const ValueRange range = value_range(item);
-        const FieldNumber field = read_field_number(text, range);
-        const bool fits = expected >= range.minimum && expected <= range.maximum;
-        require((field.verdict == FieldNumber::Verdict::Fits) == fits, "range judged wrongly");
-        require(!fits || field.value == expected, "field number read wrongly");
     }
 }
 
@@ -233,7 +205,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
     const QString utf16 = QString::fromUtf16(
         reinterpret_cast<const char16_t *>(input.constData()), input.size() / 2);
     for (const QString &text : {latin, utf16}) {
-        check_number(text);
         check_field("edit_p1", P1, text);
         check_field("edit_left", LEFT_POINT_OFFSET, text);
     }

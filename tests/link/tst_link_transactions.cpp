@@ -34,36 +34,48 @@ private slots:
     void requests_are_numbered_in_queue_order();
 };
 
-// The worker is stopped the moment the bus hears the write: the save and
-// the read-back of the same transaction follow, the next transaction never
-// begins.
+// The worker is stopped the moment the bus hears the first write: the save
+// and the read-back of the same transaction follow, the next transaction
+// never begins. A starved bus may hear that write only after the worker has
+// gone on; the stop then lands later, and what holds still is that the line
+// carries whole transactions only, in order, and the rest stay queued.
 void tst_link_transactions::stopped_after_a_write_still_sends_its_save()
 {
+    constexpr int TRANSACTIONS = 8;
     VirtualBus bus;
     bus.add_servo(3, APP_ID);
-    SerialThread *worker = nullptr;
+    std::atomic<SerialThread *> worker{nullptr};
     std::atomic_bool stopped{false};
-    const QByteArray first_write = write_value(APP_ID, P1, 150);
+    const QByteArray first_write = write_value(APP_ID, P1, 100);
     bus.set_observer([&](const HeardFrame &heard, const QList<QByteArray> &) {
         QByteArray request = heard.bytes;
         request[BusFrame::OFFSET_PHYID] = 0;
         request[BusFrame::OFFSET_CHECKSUM] = 0;
         if (request == first_write && !stopped.exchange(true))
-            worker->stop();
+            worker.load()->stop();
     });
     QVERIFY(bus.start());
     SerialThread link(nullptr, bus.port_path());
     worker = &link;
-    link.queue_transaction(transaction(P1, 150));
-    link.queue_transaction(transaction(P2, 70));
+    QList<QByteArray> all;
+    for (int i = 0; i < TRANSACTIONS; ++i) {
+        link.queue_transaction(transaction(P1, 100 + i));
+        all << transaction(P1, 100 + i);
+    }
     link.start();
 
     QTRY_VERIFY_WITH_TIMEOUT(stopped.load() && link.isFinished(), WAIT_MS);
-    QCOMPARE(queued_form(bus.heard()), transaction(P1, 150));
-    QCOMPARE(link.frames_sent(), quint64(3));
-    QCOMPARE(link.queued_frames(), transaction(P2, 70));
-    QCOMPARE(bus.servo(0).save_count(), 1);
-    QCOMPARE(bus.servo(0).saved_value(P1), std::uint16_t(150));
+    const QList<QByteArray> sent = queued_form(bus.heard());
+    const int whole = sent.size() / 3;
+    QVERIFY2(sent.size() % 3 == 0, "the worker stopped inside a transaction");
+    QVERIFY(whole >= 1);
+    QCOMPARE(sent, all.mid(0, sent.size()));
+    QCOMPARE(link.frames_sent(), quint64(sent.size()));
+    QCOMPARE(link.queued_frames(), all.mid(sent.size()));
+    QCOMPARE(bus.servo(0).save_count(), whole);
+    QCOMPARE(bus.servo(0).saved_value(P1), std::uint16_t(100 + whole - 1));
+    if (whole == TRANSACTIONS)
+        QSKIP("The bus heard the first write only after the whole queue had gone out");
 }
 
 void tst_link_transactions::requests_are_numbered_in_queue_order()

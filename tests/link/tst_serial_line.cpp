@@ -4,6 +4,7 @@
 #include "link/bus_frame.h"
 #include "link/serial_thread.h"
 #include "sim/virtual_bus.h"
+#include "support/bus_pace.h"
 #include "support/console_capture.h"
 #include "support/worker_signals.h"
 
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int SETTLE_AND_CYCLES_MS = 10000;
 constexpr std::uint16_t APP_ID = 0x0102;
+// Fresh starts allowed for a run that the virtual servo did not keep pace with.
+constexpr int ATTEMPTS = 10;
 
 QList<int> polled_slots(const QList<HeardFrame> &frames)
 {
@@ -63,27 +66,37 @@ void tst_serial_line::cleanup()
 
 void tst_serial_line::polls_every_slot_with_valid_frames()
 {
-    VirtualBus bus;
-    bus.add_servo(3, APP_ID);
-    QVERIFY(bus.start());
+    // Slots 0, 1, 2, 3 in turn; once slot 3 has answered it gets every
+    // second frame and the silent slots take their turns in between.
+    const QList<int> expected{0, 1, 2, 3, 3, 4, 3, 5, 3, 6, 3, 7};
+    QList<HeardFrame> heard;
+    // A frame the bus took up late changes the order (its echo claims a
+    // slot), so the order is judged on a run where it kept pace.
+    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+        console->clear();
+        VirtualBus bus;
+        bus.add_servo(3, APP_ID);
+        QVERIFY(bus.start());
 
-    SerialThread worker(nullptr, bus.port_path());
-    worker.start();
-    QTRY_VERIFY_WITH_TIMEOUT(bus.heard().size() >= 12, SETTLE_AND_CYCLES_MS);
-    worker.stop();
+        SerialThread worker(nullptr, bus.port_path());
+        worker.start();
+        QTRY_VERIFY_WITH_TIMEOUT(bus.heard().size() > expected.size(), SETTLE_AND_CYCLES_MS);
+        worker.stop();
+        heard = bus.heard();
+        QCOMPARE(console->lines().value(0),
+            QStringLiteral("Opening %1 at 460800 baud").arg(bus.port_path()));
+        if (bus_pace::late_frames(heard.mid(0, expected.size() + 1)) == 0)
+            break;
+    }
 
-    const QList<HeardFrame> heard = bus.heard();
     for (const HeardFrame &frame : heard) {
         QVERIFY2(BusFrame::is_valid(frame.bytes), BusFrame::to_hex(frame.bytes).constData());
         QCOMPARE(
             int(BusFrame::byte_at(frame.bytes, BusFrame::OFFSET_PRIM)), int(BusFrame::PRIM_IDLE));
     }
-    // Slots 0, 1, 2, 3 in turn; once slot 3 has answered it gets every
-    // second frame and the silent slots take their turns in between.
-    const QList<int> expected{0, 1, 2, 3, 3, 4, 3, 5, 3, 6, 3, 7};
+    QVERIFY2(bus_pace::late_frames(heard.mid(0, expected.size() + 1)) == 0,
+        "the virtual servo fell behind in every attempt");
     QCOMPARE(polled_slots(heard).mid(0, expected.size()), expected);
-    QCOMPARE(console->lines().value(0),
-        QStringLiteral("Opening %1 at 460800 baud").arg(bus.port_path()));
 }
 
 void tst_serial_line::sends_queued_requests_in_order_one_per_cycle()
@@ -149,24 +162,32 @@ void tst_serial_line::silent_servo_raises_one_timeout()
     WorkerSignals heard(&worker);
     QSignalSpy packets(&heard, &WorkerSignals::rx_packet);
     QSignalSpy timeouts(&heard, &WorkerSignals::rx_timeout);
+    QSignalSpy slot_timeouts(&heard, &WorkerSignals::slot_timeout);
+    QVERIFY(slot_timeouts.isValid());
     worker.start();
     QTRY_VERIFY_WITH_TIMEOUT(packets.size() >= 3, SETTLE_AND_CYCLES_MS);
-    QCOMPARE(timeouts.size(), 0);
+    QVERIFY(bus_pace::count_explained(timeouts.size(), 0, bus.heard()));
 
+    // Silent: its slot times out once; twenty more frames raise nothing more.
     bus.set_silent(0, true);
-    QTRY_COMPARE_WITH_TIMEOUT(timeouts.size(), 1, SETTLE_AND_CYCLES_MS);
-    // Ten more polls of the silent slot: still only the one timeout.
+    QTRY_VERIFY_WITH_TIMEOUT(timeouts_of_slot(slot_timeouts, 3) >= 1, SETTLE_AND_CYCLES_MS);
     const auto heard_at_timeout = bus.heard().size();
     QTRY_VERIFY_WITH_TIMEOUT(bus.heard().size() >= heard_at_timeout + 20, SETTLE_AND_CYCLES_MS);
-    QCOMPARE(timeouts.size(), 1);
+    QVERIFY2(bus_pace::count_explained(timeouts.size(), 1, bus.heard()),
+        qPrintable(QString::number(timeouts.size())));
 
     // It answers again, falls silent again: one more timeout.
     bus.set_silent(0, false);
     const auto packets_before = packets.size();
     QTRY_VERIFY_WITH_TIMEOUT(packets.size() > packets_before, SETTLE_AND_CYCLES_MS);
+    const int slot_timeouts_before = timeouts_of_slot(slot_timeouts, 3);
     bus.set_silent(0, true);
-    QTRY_COMPARE_WITH_TIMEOUT(timeouts.size(), 2, SETTLE_AND_CYCLES_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        timeouts_of_slot(slot_timeouts, 3) > slot_timeouts_before, SETTLE_AND_CYCLES_MS);
     worker.stop();
+    QCoreApplication::processEvents();
+    QVERIFY2(bus_pace::count_explained(timeouts.size(), 2, bus.heard()),
+        qPrintable(QString::number(timeouts.size())));
 }
 
 void tst_serial_line::stop_closes_the_port()

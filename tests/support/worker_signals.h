@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+class QSignalSpy;
 class SerialThread;
 
 /// The link worker's signals, heard on the test's thread.
@@ -23,6 +24,10 @@ public:
 signals:
     void rx_packet(QByteArray frame);
     void rx_timeout();
+    void slot_timeout(int slot, bool own_count);
     void port_lost(QString reason);
     void finished();
 };
+
+/// How many of the slot_timeout signals \a spy recorded name \a slot.
+int timeouts_of_slot(const QSignalSpy &spy, int slot);

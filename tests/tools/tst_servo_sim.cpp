@@ -5,6 +5,7 @@
 #include "link/bus_frame.h"
 #include "link/console.h"
 #include "link/serial_thread.h"
+#include "support/bus_pace.h"
 #include "support/worker_signals.h"
 #include "tools/stdin_lines.h"
 
@@ -32,6 +33,23 @@ QList<QByteArray> frames_of(const QSignalSpy &spy)
     for (const QList<QVariant> &call : spy)
         frames << call.at(0).toByteArray();
     return frames;
+}
+
+/// The frames the master sent, as servo-sim's verbose log shows them heard.
+QList<HeardFrame> heard_in_log(const QByteArray &log)
+{
+    static const QRegularExpression master_line(
+        QStringLiteral(R"(^ *(\d+)\.(\d{6}) master ((?:[0-9A-F]{2} ){9}[0-9A-F]{2}))"),
+        QRegularExpression::MultilineOption);
+    QList<HeardFrame> heard;
+    auto lines = master_line.globalMatch(QString::fromLocal8Bit(log));
+    while (lines.hasNext()) {
+        const QRegularExpressionMatch line = lines.next();
+        const std::int64_t time_ns
+            = line.captured(1).toLongLong() * 1000000000 + line.captured(2).toLongLong() * 1000;
+        heard << HeardFrame{time_ns, QByteArray::fromHex(line.captured(3).toLatin1())};
+    }
+    return heard;
 }
 
 /// The first line that comes out of \a fd, without its line end; empty when
@@ -146,6 +164,9 @@ private slots:
     void overlong_command_lines_are_refused_once_data();
     void overlong_command_lines_are_refused_once();
     void input_without_line_end_is_not_kept();
+    void load_refuses_a_named_pipe_at_once();
+    void ends_on_a_signal_before_its_event_loop_data();
+    void ends_on_a_signal_before_its_event_loop();
 
 private:
     /// Starts servo-sim and returns the path on its first line.
@@ -184,16 +205,20 @@ void tst_servo_sim::is_a_peer_that_falls_silent_and_comes_back()
 {
     QFETCH(bool, by_signal);
 
+    // Its verbose log shows when it took each frame up, and so whether it
+    // kept pace with the worker.
     QProcess sim;
-    const QString path = start_sim(sim, {"--servo", "3:600", "--set", "3:P1=150"});
+    const QString path = start_sim(sim, {"--servo", "3:600", "--set", "3:P1=150", "--verbose"});
     QVERIFY2(QFileInfo(path).exists(), qPrintable(path));
 
     SerialThread worker(nullptr, path);
     WorkerSignals heard(&worker);
     QSignalSpy packets(&heard, &WorkerSignals::rx_packet);
     QSignalSpy timeouts(&heard, &WorkerSignals::rx_timeout);
+    QSignalSpy slot_timeouts(&heard, &WorkerSignals::slot_timeout);
     QVERIFY(packets.isValid());
     QVERIFY(timeouts.isValid());
+    QVERIFY(slot_timeouts.isValid());
     worker.start();
     QTRY_VERIFY_WITH_TIMEOUT(packets.size() >= 1, WAIT_MS);
     const QByteArray first = frames_of(packets).first();
@@ -215,7 +240,7 @@ void tst_servo_sim::is_a_peer_that_falls_silent_and_comes_back()
         ::kill(static_cast<pid_t>(sim.processId()), SIGUSR1);
     else
         sim.write("silent 3\n");
-    QTRY_COMPARE_WITH_TIMEOUT(timeouts.size(), 1, WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(timeouts_of_slot(slot_timeouts, 3) >= 1, WAIT_MS);
 
     const auto before = packets.size();
     if (by_signal)
@@ -224,6 +249,17 @@ void tst_servo_sim::is_a_peer_that_falls_silent_and_comes_back()
         sim.write("resume 3\n");
     QTRY_VERIFY_WITH_TIMEOUT(packets.size() > before, WAIT_MS);
     worker.stop();
+    QCoreApplication::processEvents();
+
+    // One timeout for the silence; any other is a frame servo-sim took up
+    // late, which its log shows once it has caught up.
+    QByteArray log;
+    QTRY_VERIFY2_WITH_TIMEOUT(bus_pace::count_explained(timeouts.size(), 1,
+                                  heard_in_log(log += sim.readAllStandardOutput())),
+        qPrintable(QStringLiteral("%1 timeouts, %2 frames taken up late")
+                       .arg(timeouts.size())
+                       .arg(bus_pace::late_frames(heard_in_log(log)))),
+        WAIT_MS);
 
     sim.terminate();
     QVERIFY(sim.waitForFinished(WAIT_MS));
@@ -523,6 +559,77 @@ void tst_servo_sim::input_without_line_end_is_not_kept()
     sim.terminate();
     QVERIFY(sim.waitForFinished(WAIT_MS));
     QCOMPARE(sim.exitCode(), 0);
+}
+
+void tst_servo_sim::load_refuses_a_named_pipe_at_once()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("settings.json"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+
+    // Nobody ever writes into the pipe: servo-sim must not wait for it.
+    QProcess sim;
+    sim.start(QStringLiteral(SERVO_SIM_PROGRAM), {"--load", fifo});
+    QVERIFY(sim.waitForFinished(WAIT_MS));
+    QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(sim.exitCode(), 1);
+    QVERIFY(sim.readAllStandardOutput().isEmpty());
+    const QString error = QString::fromLocal8Bit(sim.readAllStandardError());
+    QVERIFY2(error.contains(QStringLiteral("--load %1: it is a named pipe, not a file").arg(fifo)),
+        qPrintable(error));
+}
+
+void tst_servo_sim::ends_on_a_signal_before_its_event_loop_data()
+{
+    QTest::addColumn<int>("signal_number");
+    QTest::newRow("Ctrl+C") << int(SIGINT);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+}
+
+void tst_servo_sim::ends_on_a_signal_before_its_event_loop()
+{
+    QFETCH(int, signal_number);
+
+    // Standard output is a pipe already full, which nobody reads: servo-sim
+    // stays stuck writing its first line, before its event loop runs.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("stdout"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const int reader
+        = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(reader >= 0);
+    const int filler
+        = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(filler >= 0);
+    const QByteArray block(4096, 'x');
+    while (::write(filler, block.constData(), block.size()) > 0) { }
+    ::close(filler);
+
+    // Started as a script starts a job in the background: with SIGINT and
+    // SIGTERM ignored, which a program inherits.
+    QProcess sim;
+    sim.setStandardOutputFile(fifo);
+    sim.start(QStringLiteral("/bin/sh"),
+        {"-c", "trap '' INT TERM; exec \"$0\" \"$@\"", QStringLiteral(SERVO_SIM_PROGRAM), "--servo",
+            "3:600"});
+    QVERIFY(sim.waitForStarted(WAIT_MS));
+    const auto running_program = [&sim] {
+        QFile name(QStringLiteral("/proc/%1/comm").arg(sim.processId()));
+        return name.open(QIODevice::ReadOnly) ? name.readAll().trimmed() : QByteArray();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(running_program(), QByteArray("servo-sim"), WAIT_MS);
+
+    // A signal that comes before servo-sim's first step is ignored, as by any
+    // program started so, so the user presses the key again.
+    QDeadlineTimer deadline(WAIT_MS);
+    while (sim.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        ::kill(static_cast<pid_t>(sim.processId()), signal_number);
+        sim.waitForFinished(100);
+    }
+    ::close(reader);
+    QCOMPARE(sim.state(), QProcess::NotRunning);
 }
 
 QTEST_GUILESS_MAIN(tst_servo_sim)

@@ -92,6 +92,8 @@ void tst_sim_options::rejects_nonsense_data()
     QTest::newRow("application ID too big") << QStringList{"--servo", "1:65536"} << "65536";
     QTest::newRow("application ID not a number") << QStringList{"--servo", "1:x"} << "1:x";
     QTest::newRow("bare 0x") << QStringList{"--servo", "1:0x"} << "1:0x";
+    // Found by fuzzing: Qt's own conversion takes a second prefix.
+    QTest::newRow("0x twice") << QStringList{"--servo", "1:0x0x10"} << "1:0x0x10";
     QTest::newRow("two on one slot") << QStringList{"--servo", "4:1", "--servo", "4:2"} << "slot 4";
     QTest::newRow("both ways of placing")
         << QStringList{"--servos", "2", "--servo", "4:2"} << "not both";
