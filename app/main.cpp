@@ -1,3 +1,4 @@
+#include "app/desktop_platform.h"
 #include "app/screen_scaling.h"
 #include "app/serial_ports.h"
 #include "app/servo_window.h"
@@ -6,6 +7,7 @@
 
 int main(int argc, char *argv[])
 {
+    keep_opengl_out();
     scale_to_screen();
     QApplication app(argc, argv);
     auto *window = new servoWindow(list_serial_ports);

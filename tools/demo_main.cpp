@@ -1,6 +1,7 @@
 // servo-config-demo: the configuration tool's window with a virtual servo
 // built in, offered as the first entry of the port list.
 
+#include "app/desktop_platform.h"
 #include "app/screen_scaling.h"
 #include "app/servo_window.h"
 #include "link/bus_frame.h"
@@ -27,6 +28,7 @@ constexpr int SCREENSHOT_TIMEOUT_MS = 30000;
 
 int main(int argc, char *argv[])
 {
+    keep_opengl_out();
     scale_to_screen();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("servo-config-demo"));
