@@ -26,6 +26,7 @@ constexpr char CHILD_ARGUMENT[] = "--report-mapped-gl";
 constexpr int WAIT_MS = 60000;
 constexpr char PLATFORM_LINE[] = "platform: ";
 constexpr char GL_LINE[] = "gl: ";
+constexpr char INTEGRATION_LINE[] = "integration: ";
 constexpr char GL_INTEGRATION[] = "QT_XCB_GL_INTEGRATION";
 
 /// The child: the window shown and painted as the programs show it, then
@@ -39,6 +40,7 @@ int report_mapped_gl(int argc, char *argv[])
         return 2;
     window.repaint();
     std::printf("%s%s\n", PLATFORM_LINE, qPrintable(QGuiApplication::platformName()));
+    std::printf("%s%s\n", INTEGRATION_LINE, qgetenv(GL_INTEGRATION).constData());
     for (const QString &library : mapped_gl_implementations())
         std::printf("%s%s\n", GL_LINE, qPrintable(library));
     std::fflush(stdout);
@@ -81,6 +83,7 @@ struct ChildReport
 {
     bool finished = false;
     QString platform;
+    QString integration; ///< the GL integration the platform was told to use
     QStringList gl_libraries;
     QString output;
 };
@@ -98,6 +101,8 @@ ChildReport run_child(const QProcessEnvironment &environment)
     for (const QString &line : report.output.split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1String(PLATFORM_LINE)))
             report.platform = line.mid(int(qstrlen(PLATFORM_LINE)));
+        else if (line.startsWith(QLatin1String(INTEGRATION_LINE)))
+            report.integration = line.mid(int(qstrlen(INTEGRATION_LINE)));
         else if (line.startsWith(QLatin1String(GL_LINE)))
             report.gl_libraries << line.mid(int(qstrlen(GL_LINE)));
     }
@@ -126,9 +131,10 @@ void tst_desktop_platform::gl_libraries_data()
 
     QTest::newRow("offscreen") << QStringLiteral("offscreen") << QString() << false;
     QTest::newRow("X11") << QStringLiteral("xcb") << QString() << false;
-    // The user's word is kept: asked for GLX, the platform loads it.
+    // The user's word is kept. Qt 5 loads the integration it names as it
+    // starts; Qt 6 only once a window asks for OpenGL, which ours never does.
     QTest::newRow("X11, the user asks for GLX")
-        << QStringLiteral("xcb") << QStringLiteral("xcb_glx") << true;
+        << QStringLiteral("xcb") << QStringLiteral("xcb_glx") << (QT_VERSION_MAJOR == 5);
 }
 
 void tst_desktop_platform::gl_libraries()
@@ -154,6 +160,7 @@ void tst_desktop_platform::gl_libraries()
     const ChildReport report = run_child(environment);
     QVERIFY2(report.finished, qPrintable(report.output));
     QCOMPARE(report.platform, platform);
+    QCOMPARE(report.integration, users_setting.isEmpty() ? QStringLiteral("none") : users_setting);
     if (gl_expected)
         QVERIFY2(!report.gl_libraries.isEmpty(), qPrintable(report.output));
     else
