@@ -346,7 +346,9 @@ void measure_noise(Run &run)
     add_cpu_rows(run.report, QStringLiteral("under noise"), noisy);
     ReportRow &row = run.report.add(QStringLiteral("stop() under continuous noise"),
         QStringLiteral("ms"), summarize(measure_stop_under_noise(run.plan.stops)));
-    row.nominal = QStringLiteral("≤ %1 (one read window)").arg(SerialThread::READ_WINDOW_MS);
+    // The longest sleep of a cycle: the tick and the first read window.
+    row.nominal = QStringLiteral("≤ %1 (the tick and the first read window)")
+                      .arg(qRound(TICK_INTERVAL * 1000) + SerialThread::READ_WINDOW_MS);
     row.goal = QStringLiteral("< %1").arg(number(STOP_GOAL_MS, 0));
     row.met = row.count > 0 && row.p99.toDouble() < STOP_GOAL_MS;
 }
