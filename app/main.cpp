@@ -1,3 +1,4 @@
+#include "app/desktop_platform.h"
 #include "app/program_options.h"
 #include "app/screen_scaling.h"
 #include "app/serial_ports.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char *argv[])
 {
+    keep_opengl_out();
     QCommandLineParser parser;
     declare_servo_config_options(parser);
     if (const std::optional<int> code = answer_without_display(parser, argc, argv))

@@ -2,9 +2,8 @@
 
 #include "app/servo_window.h"
 #include "bench/bench_session.h"
-#include "bench/process_usage.h"
+#include "bench/painted_values.h"
 #include "config/parameter_items.h"
-#include "link/serial_thread.h"
 
 #include <QEventLoop>
 #include <QLineEdit>
@@ -35,21 +34,20 @@ std::vector<double> measure_connect(int slot, int repetitions)
             continue;
         BenchSession::pump_for(SHOWN_BEFORE_CONNECT_MS);
 
-        const std::int64_t pressed = session.press_connect();
-        std::int64_t shown = 0;
+        auto *field = session.window().findChild<QLineEdit *>(QStringLiteral("edit_right"));
+        if (!field)
+            continue;
         QEventLoop loop;
-        // Connected after the window's own slot, so it runs right after the
-        // window has handled the same reply.
-        QObject::connect(session.worker(), &SerialThread::rx_packet, &loop, [&] {
-            if (!shown && session.window().read_position() == READ_SEQUENCE_END) {
-                shown = ProcessUsage::now_ns();
-                loop.quit();
-            }
+        PaintWatch shown(field, [&session] {
+            return session.window().read_position() == READ_SEQUENCE_END
+                && last_value_shown(session);
         });
+        shown.on_painted = [&loop] { loop.quit(); };
+        const std::int64_t pressed = session.press_connect();
         QTimer::singleShot(GIVE_UP_MS, &loop, &QEventLoop::quit);
         loop.exec();
-        if (shown && last_value_shown(session))
-            times.push_back(double(shown - pressed) / 1e6);
+        if (shown.painted_ns())
+            times.push_back(double(shown.painted_ns() - pressed) / 1e6);
     }
     return times;
 }

@@ -4,11 +4,14 @@
 //   servo-bench            full run, a few minutes
 //   servo-bench --quick    short smoke run
 //   servo-bench --only noise   one group of figures
+//   servo-bench --only desktop,startup   the real program, offscreen and on X
 //   servo-bench --soak 600 ten minutes at 32 servos, memory and CPU over time
 
 #include "bench/bench_session.h"
 #include "bench/connect_bench.h"
+#include "bench/desktop_bench.h"
 #include "bench/edit_bench.h"
+#include "bench/flood_bench.h"
 #include "bench/nominal.h"
 #include "bench/pick_bench.h"
 #include "bench/polling_bench.h"
@@ -18,6 +21,8 @@
 #include "bench/soak.h"
 #include "bench/startup_bench.h"
 #include "bench/stop_bench.h"
+#include "bench/x_display.h"
+#include "link/bus_frame.h"
 #include "link/console.h"
 #include "link/serial_thread.h"
 
@@ -31,6 +36,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -40,10 +47,14 @@ struct Plan
     int silent_seconds, echo_seconds, one_servo_seconds, two_servo_seconds, many_servo_seconds,
         noise_seconds;
     int connect_runs, connect_far_runs, picks, edits, stops, starts;
+    /// The real program on its own: a silent line, 1, 2 and 32 servos.
+    int desktop_silent_seconds, desktop_one_seconds, desktop_two_seconds, desktop_many_seconds;
+    /// Quiet, then as long under a flood of made-up IDs.
+    int flood_seconds;
 };
 
-constexpr Plan FULL{20, 10, 45, 15, 30, 20, 10, 5, 20, 200, 15, 20};
-constexpr Plan QUICK{4, 3, 6, 3, 4, 4, 2, 1, 4, 20, 3, 3};
+constexpr Plan FULL{20, 10, 45, 15, 30, 20, 10, 10, 20, 200, 15, 20, 20, 30, 15, 30, 30};
+constexpr Plan QUICK{4, 3, 6, 3, 4, 4, 2, 1, 4, 20, 3, 3, 4, 6, 4, 6, 5};
 
 constexpr int NEAR_SLOT = 3;
 constexpr int FAR_SLOT = 31;
@@ -53,9 +64,19 @@ constexpr int SECOND_SLOT = 17;
 constexpr double CYCLE_MEDIAN_TOLERANCE_MS = 0.5;
 constexpr double CYCLE_P99_TOLERANCE_MS = 3.0;
 constexpr double CONNECT_TOLERANCE = 0.05;
-constexpr double CPU_GOAL_PERCENT = 1.0;
-constexpr double STARTUP_GOAL_MS = 300;
-constexpr double RSS_GOAL_MB = 60;
+/// The real program's share of a core while it polls, mean over the stretch.
+constexpr double CPU_GOAL_ONE_SERVO = 0.3;
+constexpr double CPU_GOAL_MANY_SERVOS = 0.5;
+/// Made-up application IDs put on the line each cycle by the flood, and the
+/// longest the window's thread may stall meanwhile.
+constexpr int FLOOD_IDS_PER_CYCLE = 9;
+constexpr double FLOOD_STALL_GOAL_MS = 100;
+/// Spawn to the window mapped, median.
+constexpr double MAPPED_GOAL_MS = 60;
+/// The real program's peak resident set.
+constexpr double PROGRAM_RSS_GOAL_MB = 35;
+/// The bench process: the window, the worker, 32 virtual servos and their log.
+constexpr double BENCH_RSS_GOAL_MB = 60;
 constexpr double STOP_GOAL_MS = 150;
 
 // The offscreen platform's remarks about what it cannot do say nothing about the tool.
@@ -96,15 +117,12 @@ void add_cycle_row(Report &report, const QString &figure, const PollingRun &run,
         && summary.p99 <= nominal + CYCLE_P99_TOLERANCE_MS;
 }
 
-void add_cpu_rows(Report &report, const QString &when, const PollingRun &run, bool goal)
+// In the bench process: the goals stand on the real program's rows (desktop group).
+void add_cpu_rows(Report &report, const QString &when, const PollingRun &run)
 {
     ReportRow &tool = report.add(QStringLiteral("CPU, tool (window + worker), %1").arg(when),
         QStringLiteral("% of a core"), summarize(run.tool_cpu), 2);
     tool.nominal = QStringLiteral("mean %1").arg(number(run.tool_cpu_mean, 2));
-    if (goal) {
-        tool.goal = QStringLiteral("mean < %1").arg(number(CPU_GOAL_PERCENT, 0));
-        tool.met = run.ok && run.tool_cpu_mean < CPU_GOAL_PERCENT;
-    }
     report
         .add(QStringLiteral("CPU, worker thread alone, %1").arg(when),
             QStringLiteral("% of a core"), summarize(run.worker_cpu), 2)
@@ -167,9 +185,48 @@ struct Run
 {
     const Plan &plan;
     QString program;
+    QString demo;
     QString probe;
     Report report;
+    std::unique_ptr<XDisplay> x; ///< made when a group first needs it
+
+    XDisplay &x_display()
+    {
+        if (!x)
+            x = std::make_unique<XDisplay>();
+        return *x;
+    }
 };
+
+/// Where the real program is started: offscreen as the other groups run, and
+/// on X as a desktop runs it.
+struct Platform
+{
+    QString name; ///< for QT_QPA_PLATFORM
+    QString label; ///< in the table
+};
+
+QList<Platform> platforms()
+{
+    return {{QStringLiteral("offscreen"), QStringLiteral("offscreen")},
+        {QStringLiteral("xcb"), QStringLiteral("on X")}};
+}
+
+/// The X display for \a platform, or an empty name offscreen; false (with a
+/// row saying why) when X is wanted and there is none.
+bool display_for(Run &run, const Platform &platform, QString &display)
+{
+    display.clear();
+    if (platform.name != QLatin1String("xcb"))
+        return true;
+    if (!run.x_display().ok()) {
+        run.report.add_text(QStringLiteral("The real program on X"), QString(),
+            QStringLiteral("not measured: %1").arg(run.x_display().description()));
+        return false;
+    }
+    display = run.x_display().display();
+    return true;
+}
 
 void measure_cycles(Run &run)
 {
@@ -196,7 +253,7 @@ void measure_cycles(Run &run)
     row.nominal = QStringLiteral("0");
     row.goal = QStringLiteral("p99 ≤ %1").arg(number(CYCLE_P99_TOLERANCE_MS, 1));
     row.met = one.ok && jitter.p99 <= CYCLE_P99_TOLERANCE_MS;
-    add_cpu_rows(report, QStringLiteral("1 servo"), one, true);
+    add_cpu_rows(report, QStringLiteral("1 servo"), one);
     report
         .add(QStringLiteral("CPU, whole bench process incl. virtual bus, 1 servo"),
             QStringLiteral("% of a core"), summarize(one.process_cpu), 2)
@@ -267,12 +324,12 @@ void measure_scale(Run &run)
     const PollingRun two = measure_polling(
         {{{NEAR_SLOT, APP_ID}, {17, APP_ID + 1}}, true, false, run.plan.two_servo_seconds});
     add_cycle_row(run.report, QStringLiteral("Cycle period, 2 servos"), two, cycle);
-    add_cpu_rows(run.report, QStringLiteral("2 servos"), two, false);
+    add_cpu_rows(run.report, QStringLiteral("2 servos"), two);
     const PollingRun many
         = measure_polling({servos_in_slots(32), true, false, run.plan.many_servo_seconds});
     add_cycle_row(
         run.report, QStringLiteral("Cycle period, 32 servos (answer every cycle)"), many, cycle);
-    add_cpu_rows(run.report, QStringLiteral("32 servos"), many, false);
+    add_cpu_rows(run.report, QStringLiteral("32 servos"), many);
     run.report.add_text(QStringLiteral("Requests left waiting in the queue, 2 / 32 servos"),
         QStringLiteral("frames"),
         QStringLiteral("%1 / %2").arg(two.queue_depth).arg(many.queue_depth));
@@ -295,37 +352,174 @@ void measure_noise(Run &run)
         QStringLiteral("Cycle period under continuous noise (read capped at %1 windows)")
             .arg(SerialThread::MAX_READ_WINDOWS),
         noisy, Nominal::capped_cycle_ms());
-    add_cpu_rows(run.report, QStringLiteral("under noise"), noisy, false);
+    add_cpu_rows(run.report, QStringLiteral("under noise"), noisy);
     ReportRow &row = run.report.add(QStringLiteral("stop() under continuous noise"),
         QStringLiteral("ms"), summarize(measure_stop_under_noise(run.plan.stops)));
-    row.nominal = QStringLiteral("≤ %1 (one read window)").arg(SerialThread::READ_WINDOW_MS);
+    // The longest sleep of a cycle: the tick and the first read window.
+    row.nominal = QStringLiteral("≤ %1 (the tick and the first read window)")
+                      .arg(qRound(TICK_INTERVAL * 1000) + SerialThread::READ_WINDOW_MS);
     row.goal = QStringLiteral("< %1").arg(number(STOP_GOAL_MS, 0));
     row.met = row.count > 0 && row.p99.toDouble() < STOP_GOAL_MS;
 }
 
-void measure_start_up(Run &run)
+void measure_id_flood(Run &run)
 {
-    progress("start-up of the real program");
-    Report &report = run.report;
-    const StartupRun startup = measure_startup(run.program, run.probe, run.plan.starts);
-    report.add(QStringLiteral("Start-up: spawn to libraries loaded"), QStringLiteral("ms"),
-        summarize(startup.loaded_ms), 1);
-    ReportRow &shown = report.add(QStringLiteral("Start-up: spawn to window shown"),
+    progress("a flood of made-up application IDs");
+    const FloodRun flood = measure_flood(run.plan.flood_seconds, FLOOD_IDS_PER_CYCLE);
+    if (!flood.ok) {
+        run.report.add_note(QStringLiteral("The flood was not measured: the servo was not read."));
+        return;
+    }
+    ReportRow &stall = run.report.add_text(
+        QStringLiteral("Window's longest stall, quiet / under %1 new IDs a cycle")
+            .arg(FLOOD_IDS_PER_CYCLE),
+        QStringLiteral("ms"),
+        QStringLiteral("%1 / %2").arg(
+            number(flood.quiet_stall_ms, 1), number(flood.flood_stall_ms, 1)));
+    stall.goal = QStringLiteral("flood < %1").arg(number(FLOOD_STALL_GOAL_MS, 0));
+    stall.met = flood.flood_stall_ms < FLOOD_STALL_GOAL_MS;
+    ReportRow &list
+        = run.report.add_text(QStringLiteral("Servo list entries after %1 made-up IDs in %2 s")
+                                  .arg(flood.made_up_ids)
+                                  .arg(run.plan.flood_seconds),
+            QStringLiteral("entries"), QString::number(flood.list_entries));
+    list.nominal = QStringLiteral("one a slot");
+    list.goal = QStringLiteral("≤ %1").arg(BusFrame::SLOT_COUNT + 1);
+    list.met = flood.list_entries <= BusFrame::SLOT_COUNT + 1;
+}
+
+void add_start_up_rows(Report &report, const QString &where, const StartupRun &startup)
+{
+    report.add(QStringLiteral("Start-up %1: spawn to libraries loaded").arg(where),
+        QStringLiteral("ms"), summarize(startup.loaded_ms), 1);
+    report.add(QStringLiteral("Start-up %1: spawn to window shown").arg(where),
         QStringLiteral("ms"), summarize(startup.shown_ms), 1);
-    shown.goal = QStringLiteral("< %1").arg(number(STARTUP_GOAL_MS, 0));
-    shown.met = startup.runs > 0 && shown.p99.toDouble() < STARTUP_GOAL_MS;
-    report.add(QStringLiteral("Start-up: spawn to window first painted"), QStringLiteral("ms"),
-        summarize(startup.painted_ms), 1);
+    ReportRow &mapped = report.add(QStringLiteral("Start-up %1: spawn to window mapped").arg(where),
+        QStringLiteral("ms"), summarize(startup.mapped_ms), 1);
+    mapped.goal = QStringLiteral("median < %1").arg(number(MAPPED_GOAL_MS, 0));
+    mapped.met = startup.runs > 0 && mapped.median.toDouble() < MAPPED_GOAL_MS;
+    report.add(QStringLiteral("Start-up %1: spawn to window first painted").arg(where),
+        QStringLiteral("ms"), summarize(startup.painted_ms), 1);
     report
-        .add(QStringLiteral("Start-up: spawn to process ended, closed at first paint"),
+        .add(
+            QStringLiteral("Start-up %1: spawn to process ended, closed at first paint").arg(where),
             QStringLiteral("ms"), summarize(startup.exit_ms), 1)
         .goal
         = startup.closed_normally ? QStringLiteral("closed normally")
                                   : QStringLiteral("**did not close normally**");
-    ReportRow &memory = report.add_value(QStringLiteral("Peak resident memory, real program"),
-        QStringLiteral("MB"), double(startup.peak_rss_kb) / 1024);
-    memory.goal = QStringLiteral("< %1").arg(number(RSS_GOAL_MB, 0));
-    memory.met = startup.runs > 0 && double(startup.peak_rss_kb) / 1024 < RSS_GOAL_MB;
+    ReportRow &gl = report.add_text(
+        QStringLiteral("Start-up %1: runs with a GL implementation mapped at first paint")
+            .arg(where),
+        QStringLiteral("runs"), QStringLiteral("%1 of %2").arg(startup.gl_runs).arg(startup.runs));
+    gl.goal = QStringLiteral("none");
+    gl.met = startup.runs > 0 && startup.gl_runs == 0;
+    const double peak_mb = double(startup.peak_rss_kb) / 1024;
+    ReportRow &memory
+        = report.add_value(QStringLiteral("Peak resident memory, real program %1").arg(where),
+            QStringLiteral("MB"), peak_mb);
+    memory.goal = QStringLiteral("< %1").arg(number(PROGRAM_RSS_GOAL_MB, 0));
+    memory.met = startup.runs > 0 && peak_mb < PROGRAM_RSS_GOAL_MB;
+}
+
+void measure_start_up(Run &run)
+{
+    for (const Platform &platform : platforms()) {
+        QString display;
+        if (!display_for(run, platform, display))
+            continue;
+        progress(qPrintable(QStringLiteral("start-up of the real program %1").arg(platform.label)));
+        add_start_up_rows(run.report, platform.label,
+            measure_startup(run.program, run.probe, platform.name, display, run.plan.starts));
+    }
+}
+
+/// One stretch of the real program polling: its cycle beside the machine's,
+/// its CPU beside the bare chain's, and how often its threads wake.
+void add_desktop_rows(Report &report, const QString &what, const DesktopRun &polled, double nominal,
+    std::optional<double> cpu_goal)
+{
+    const Summary bus = summarize(polled.bus_periods_ms);
+    const Summary own = summarize(polled.program_periods_ms);
+    const Summary floor = summarize(polled.floor_ms);
+    ReportRow &cycle = report.add(QStringLiteral("%1: cycle period as the bus hears it").arg(what),
+        QStringLiteral("ms"), bus);
+    if (!polled.ok) {
+        cycle.median = QStringLiteral("**%1**").arg(polled.problem);
+        cycle.met = false;
+        return;
+    }
+    cycle.nominal = QStringLiteral("%1 (as the program writes: %2, p99 %3; machine: %4, p99 %5)")
+                        .arg(number(nominal, 1), number(own.median), number(own.p99),
+                            number(floor.median), number(floor.p99));
+    cycle.goal = QStringLiteral("median %1 ± %2, p99 ≤ %3")
+                     .arg(number(nominal, 1), number(CYCLE_MEDIAN_TOLERANCE_MS, 1),
+                         number(nominal + CYCLE_P99_TOLERANCE_MS, 1));
+    cycle.met = std::abs(bus.median - nominal) <= CYCLE_MEDIAN_TOLERANCE_MS
+        && bus.p99 <= nominal + CYCLE_P99_TOLERANCE_MS;
+
+    ReportRow &cpu = report.add(QStringLiteral("%1: CPU, whole program").arg(what),
+        QStringLiteral("% of a core"), summarize(polled.program_cpu), 2);
+    cpu.nominal
+        = QStringLiteral("mean %1: worker %2, window %3, others %4; bare chain %5")
+              .arg(number(polled.program_cpu_mean, 2), number(polled.worker.cpu_percent, 2),
+                  number(polled.window.cpu_percent, 2), number(polled.others.cpu_percent, 2),
+                  number(polled.floor.cpu_percent, 2));
+    if (cpu_goal) {
+        cpu.goal = QStringLiteral("mean < %1").arg(number(*cpu_goal, 1));
+        cpu.met = polled.program_cpu_mean < *cpu_goal;
+    }
+
+    ReportRow &wakeups
+        = report.add_text(QStringLiteral("%1: wake-ups").arg(what), QStringLiteral("per second"),
+            QStringLiteral("worker %1 (+%2 preempted), window %3 (+%4), others %5")
+                .arg(number(polled.worker.wakeups, 1), number(polled.worker.preemptions, 1),
+                    number(polled.window.wakeups, 1), number(polled.window.preemptions, 1),
+                    number(polled.others.wakeups + polled.others.preemptions, 1)));
+    wakeups.nominal = QStringLiteral("bare chain %1; %2 frames a second")
+                          .arg(number(polled.floor.wakeups, 1))
+                          .arg(number(bus.count ? 1000.0 / bus.median : 0, 1));
+}
+
+void measure_desktop(Run &run)
+{
+    const double cycle = Nominal::cycle_ms(true);
+    struct Stretch
+    {
+        QString what;
+        std::vector<ServoPlace> servos;
+        bool echo;
+        int seconds;
+        double nominal;
+        int waits;
+        std::optional<double> cpu_goal;
+        bool x_only; ///< the cases that explain the tails, measured on X alone
+    };
+    const Plan &plan = run.plan;
+    const QList<Stretch> stretches{
+        {QStringLiteral("line silent (no echo, no servo)"), {}, false, plan.desktop_silent_seconds,
+            Nominal::cycle_ms(false), 2, std::nullopt, true},
+        {QStringLiteral("1 servo"), {{NEAR_SLOT, APP_ID}}, true, plan.desktop_one_seconds, cycle, 3,
+            CPU_GOAL_ONE_SERVO, false},
+        {QStringLiteral("2 servos"), {{NEAR_SLOT, APP_ID}, {SECOND_SLOT, APP_ID + 1}}, true,
+            plan.desktop_two_seconds, cycle, 3, std::nullopt, true},
+        {QStringLiteral("32 servos"), servos_in_slots(32), true, plan.desktop_many_seconds, cycle,
+            3, CPU_GOAL_MANY_SERVOS, false},
+    };
+    for (const Platform &platform : platforms()) {
+        QString display;
+        if (!display_for(run, platform, display))
+            continue;
+        for (const Stretch &stretch : stretches) {
+            if (stretch.x_only && platform.name != QLatin1String("xcb"))
+                continue;
+            const QString what
+                = QStringLiteral("Real program %1, %2").arg(platform.label, stretch.what);
+            progress(qPrintable(what));
+            const DesktopRun polled = measure_desktop_polling({run.demo, run.probe, platform.name,
+                display, stretch.servos, stretch.echo, stretch.seconds, stretch.waits});
+            add_desktop_rows(run.report, what, polled, stretch.nominal, stretch.cpu_goal);
+        }
+    }
 }
 
 void measure_servoctl_runs(Run &run)
@@ -345,6 +539,8 @@ const QList<QPair<QString, Group>> &groups()
         {QStringLiteral("edit"), measure_edit_latency},
         {QStringLiteral("scale"), measure_scale},
         {QStringLiteral("noise"), measure_noise},
+        {QStringLiteral("flood"), measure_id_flood},
+        {QStringLiteral("desktop"), measure_desktop},
         {QStringLiteral("startup"), measure_start_up},
         {QStringLiteral("servoctl"), measure_servoctl_runs},
     };
@@ -362,8 +558,8 @@ int run_benchmark(Run &run, const QStringList &only, bool quick)
     ReportRow &row = run.report.add_value(
         QStringLiteral("Peak resident memory, bench process (window, worker and virtual bus)"),
         QStringLiteral("MB"), peak);
-    row.goal = QStringLiteral("< %1").arg(number(RSS_GOAL_MB, 0));
-    row.met = peak < RSS_GOAL_MB;
+    row.goal = QStringLiteral("< %1").arg(number(BENCH_RSS_GOAL_MB, 0));
+    row.met = peak < BENCH_RSS_GOAL_MB;
 
     run.report.add_note(
         QStringLiteral("%1 run, %2, Qt %3, %4 cores, %5; load average %6 before, %7 after.")
@@ -371,6 +567,8 @@ int run_benchmark(Run &run, const QStringList &only, bool quick)
                 QDateTime::currentDateTime().toString(Qt::ISODate), QString::fromLatin1(qVersion()))
             .arg(QThread::idealThreadCount())
             .arg(QSysInfo::prettyProductName(), load_before, load_average()));
+    if (run.x)
+        run.report.add_note(QStringLiteral("X: %1.").arg(run.x->description()));
     std::fputs(run.report.markdown().toUtf8().constData(), stdout);
     std::fflush(stdout);
     return run.report.all_met() ? 0 : 1;
@@ -398,6 +596,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption program(QStringLiteral("program"),
         QStringLiteral("The servo-config binary to start."), QStringLiteral("path"),
         QStringLiteral(SERVO_CONFIG_BINARY));
+    const QCommandLineOption demo(QStringLiteral("demo"),
+        QStringLiteral("The servo-config-demo binary that polls on its own (desktop group)."),
+        QStringLiteral("path"), QStringLiteral(SERVO_CONFIG_DEMO_BINARY));
     const QCommandLineOption probe(QStringLiteral("probe"),
         QStringLiteral("The start-up probe library."), QStringLiteral("path"),
         QStringLiteral(SERVO_BENCH_PROBE));
@@ -410,7 +611,7 @@ int main(int argc, char *argv[])
         QStringLiteral("Measures only these groups, separated by commas: %1.")
             .arg(group_names.join(QStringLiteral(", "))),
         QStringLiteral("groups"));
-    parser.addOptions({quick, only, soak, interval, same_id, program, probe});
+    parser.addOptions({quick, only, soak, interval, same_id, program, demo, probe});
     parser.process(app);
 
     // The tool's own lines ("Opening ...") would only clutter the table.
@@ -425,6 +626,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "servo-bench: no group \"%s\"\n", qPrintable(name));
             return 2;
         }
-    Run run{parser.isSet(quick) ? QUICK : FULL, parser.value(program), parser.value(probe), {}};
+    Run run{parser.isSet(quick) ? QUICK : FULL, parser.value(program), parser.value(demo),
+        parser.value(probe), {}, {}};
     return run_benchmark(run, chosen, parser.isSet(quick));
 }

@@ -2,10 +2,10 @@
 
 #include "app/servo_window.h"
 #include "bench/nominal.h"
+#include "bench/painted_values.h"
 #include "bench/process_usage.h"
 #include "bench/user_actions.h"
 #include "config/parameter_items.h"
-#include "link/serial_thread.h"
 
 #include <QEventLoop>
 #include <QLineEdit>
@@ -62,31 +62,27 @@ PickRun measure_picks(const std::vector<ServoPlace> &servos, int picks)
     const int phase_spread_ms = int(double(servos.size() + 1) * Nominal::cycle_ms(true));
     std::mt19937 random(24680);
     size_t attached = 0;
+    auto *field = window.findChild<QLineEdit *>(QStringLiteral("edit_right"));
+    if (!field)
+        return run;
     for (int pick = 0; pick < picks; ++pick) {
         BenchSession::pump_for(int(random() % phase_spread_ms));
         const size_t next = (attached + 1) % servos.size();
         const ServoPlace &picked = servos[next];
-        std::int64_t shown = 0;
         QEventLoop loop;
-        // Connected after the window's own slot, so it runs right after the
-        // window has handled the same reply.
-        QObject::connect(session.worker(), &SerialThread::rx_packet, &loop, [&] {
-            if (!shown && holds(window, picked)) {
-                shown = ProcessUsage::now_ns();
-                loop.quit();
-            }
-        });
+        PaintWatch shown(
+            field, [&] { return holds(window, picked) && own_value_shown(session, int(next)); });
+        shown.on_painted = [&loop] { loop.quit(); };
         QTimer::singleShot(GIVE_UP_MS, &loop, &QEventLoop::quit);
         const std::int64_t pressed = ProcessUsage::now_ns();
         if (!UserAction::pick_servo(window, picked.app_id, picked.slot))
             break;
         ++run.trials;
         loop.exec();
-        if (!shown)
+        if (!shown.painted_ns())
             break;
         attached = next;
-        if (own_value_shown(session, int(next)))
-            run.shown_ms.push_back(double(shown - pressed) / 1e6);
+        run.shown_ms.push_back(double(shown.painted_ns() - pressed) / 1e6);
     }
     return run;
 }

@@ -7,6 +7,7 @@
 #include "sim/noise_source.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -19,17 +20,33 @@ constexpr int QUEUE_SAMPLE_MS = 5;
 
 QueueWatch::QueueWatch(const SerialThread *worker)
     : watched(worker)
+    , sampler(&QueueWatch::run, this)
 {
-    most = waiting();
-    QObject::connect(&sampler, &QTimer::timeout, [this] { most = std::max(most, waiting()); });
-    sampler.start(QUEUE_SAMPLE_MS);
+    while (tid.load() == 0)
+        std::this_thread::yield();
+}
+
+QueueWatch::~QueueWatch()
+{
+    running = false;
+    sampler.join();
+}
+
+void QueueWatch::run()
+{
+    tid = ProcessUsage::current_tid();
+    while (running) {
+        int seen = most.load();
+        const int now = waiting();
+        while (now > seen && !most.compare_exchange_weak(seen, now)) { }
+        std::this_thread::sleep_for(std::chrono::milliseconds(QUEUE_SAMPLE_MS));
+    }
 }
 
 int QueueWatch::take_most()
 {
-    const int seen = std::max(most, waiting());
-    most = waiting();
-    return seen;
+    const int now = waiting();
+    return std::max(most.exchange(now), now);
 }
 
 int QueueWatch::waiting() const
@@ -87,8 +104,9 @@ PollingRun measure_polling(const PollingSetup &setup)
     std::vector<pid_t> excluded{session.log().bus_thread()};
     if (setup.noise)
         excluded.push_back(static_cast<pid_t>(noise.thread_id()));
-    CpuSeries cpu(excluded, ProcessUsage::threads_named("SerialThread"), {floor.thread_id()});
     QueueWatch queue(session.worker());
+    CpuSeries cpu(excluded, ProcessUsage::threads_named("SerialThread"),
+        {floor.thread_id(), queue.thread_id()});
     const std::int64_t from = ProcessUsage::now_ns();
     cpu.run(setup.seconds);
     const std::int64_t to = ProcessUsage::now_ns();

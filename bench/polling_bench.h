@@ -2,7 +2,10 @@
 
 #include "bench/bench_session.h"
 
-#include <QTimer>
+#include <sys/types.h>
+
+#include <atomic>
+#include <thread>
 
 #include <vector>
 
@@ -49,24 +52,34 @@ struct PollingRun
 /// with one servo), then measures \a setup.seconds of polling.
 PollingRun measure_polling(const PollingSetup &setup);
 
-/// Counts the requests waiting in \a worker's queue every few milliseconds
-/// while the event loop runs, on the window's thread (where the window
-/// queues them), and keeps the most seen.
+/// Counts the requests waiting in \a worker's queue every few milliseconds,
+/// on a thread of its own, and keeps the most seen. The thread is the
+/// benchmark's: its cost is left out of the tool's (thread_id()), and the
+/// window's thread wakes no more often than in the real program.
 class QueueWatch
 {
 public:
     explicit QueueWatch(const SerialThread *worker);
+    ~QueueWatch();
+    QueueWatch(const QueueWatch &) = delete;
+    QueueWatch &operator=(const QueueWatch &) = delete;
 
     /// The most that waited at once since the watch started or since the
     /// last call; starts counting afresh.
     int take_most();
     /// How many wait now.
     int waiting() const;
+    pid_t thread_id() const { return tid.load(); }
 
 private:
+    void run();
+
     const SerialThread *watched;
-    QTimer sampler;
-    int most = 0;
+    std::atomic_int most{0};
+    std::atomic_bool running{true};
+    std::atomic<pid_t> tid{0};
+    // Last: the thread starts once everything it uses is in place.
+    std::thread sampler;
 };
 
 /// Samples CPU shares once a second while the event loop runs.

@@ -69,7 +69,7 @@ int run_soak(int seconds, int interval_seconds, bool shared_app_id, std::FILE *o
     for (int elapsed = 0; elapsed < seconds;) {
         const int step = std::min(interval_seconds, seconds - elapsed);
         const std::int64_t from = ProcessUsage::now_ns();
-        CpuSeries cpu({session.log().bus_thread()}, worker);
+        CpuSeries cpu({session.log().bus_thread()}, worker, {queue.thread_id()});
         cpu.run(step);
         elapsed += step;
         const std::vector<double> periods

@@ -2,7 +2,6 @@
 
 #include "bench/process_usage.h"
 
-#include <poll.h>
 #include <sys/prctl.h>
 #include <time.h>
 
@@ -36,12 +35,19 @@ void TimerFloor::run(int waits)
 {
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     tid = ProcessUsage::current_tid();
+    timespec start{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
     std::int64_t previous = ProcessUsage::now_ns();
     while (running) {
-        const timespec sleep{0, WAIT_MS * 1000000L};
-        nanosleep(&sleep, nullptr);
-        for (int window = 1; window < waits; ++window)
-            poll(nullptr, 0, WAIT_MS);
+        // The first sleep ends with the first read window, as the worker's does.
+        for (int step = 2; step <= waits; ++step) {
+            timespec end = start;
+            end.tv_nsec += long(step) * WAIT_MS * 1000000L;
+            end.tv_sec += end.tv_nsec / 1000000000L;
+            end.tv_nsec %= 1000000000L;
+            clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &end, nullptr);
+        }
+        clock_gettime(CLOCK_MONOTONIC, &start);
         const std::int64_t now = ProcessUsage::now_ns();
         chains.push_back(double(now - previous) / 1e6);
         previous = now;

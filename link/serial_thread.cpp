@@ -151,16 +151,17 @@ void SerialThread::run()
     active_mask.reset();
     emit polling_started();
 
-    const int tick_ms = qRound(TICK_INTERVAL * 1000);
     // Stopped while a transaction is half out (a write gone, its save not
     // yet): the cycle goes on until the rest of it has left, two cycles at most.
     while (cycling()) {
-        QThread::msleep(static_cast<unsigned long>(tick_ms));
         QByteArray rx_frame;
         if (!read_input(rx_frame)) {
             lose_port();
             break;
         }
+        // Stopped during the wait with nothing half out: no new request begins.
+        if (!cycling())
+            break;
         // At most MAX_READ_WINDOWS windows of input: a few kilobytes, in an
         // int whatever width the Qt version gives sizes.
         const int input_size = static_cast<int>(rx_frame.size());
@@ -202,13 +203,17 @@ bool SerialThread::settle()
     return true;
 }
 
-// Collects what the line delivered, one read window after another, until a
-// window brings nothing. Returns false when the port failed.
+// Waits out the cycle's tick, then collects what the line delivered, one
+// read window after another, until a window brings nothing. Returns false
+// when the port failed.
 bool SerialThread::read_input(QByteArray &rx_frame)
 {
+    // Nothing is read between the tick and the first window, so both pass as
+    // one sleep: waking up at the end of the tick would only cost a wake-up.
     // The windows end on a common timeline, so that a late wake-up shortens
     // the next window instead of adding up over the cycle.
-    QDeadlineTimer window_end(READ_WINDOW_MS, Qt::PreciseTimer);
+    const int tick_ms = qRound(TICK_INTERVAL * 1000);
+    QDeadlineTimer window_end(tick_ms + READ_WINDOW_MS, Qt::PreciseTimer);
     for (int window = 0; window < MAX_READ_WINDOWS && cycling(); ++window) {
         const auto before = rx_frame.size();
         if (!read_window(rx_frame, window_end))
@@ -223,13 +228,15 @@ bool SerialThread::read_input(QByteArray &rx_frame)
 // Lets the window's time pass, then takes in everything that arrived in it:
 // one wake-up per window however busy the line, where waiting for each
 // arrival (in whole milliseconds) woke up for every chunk and ran long.
+// A poll that finds nothing leaves a time-out as the port's error, which
+// port_failed() does not count, so the error is never cleared: clearing it
+// builds a translated message each time.
 bool SerialThread::read_window(QByteArray &rx_frame, const QDeadlineTimer &end)
 {
     const qint64 left_ns = end.remainingTimeNSecs();
     if (left_ns > 0)
         QThread::usleep(static_cast<unsigned long>(left_ns / 1000));
     for (;;) {
-        ser->clearError();
         if (!ser->waitForReadyRead(0))
             return !port_failed();
         rx_frame += ser->readAll();
@@ -238,7 +245,6 @@ bool SerialThread::read_window(QByteArray &rx_frame, const QDeadlineTimer &end)
 
 bool SerialThread::write_frame(const QByteArray &frame)
 {
-    ser->clearError();
     // Without an event loop nothing leaves Qt's buffer until it is flushed.
     if (ser->write(frame) != frame.size())
         return false;

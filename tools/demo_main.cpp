@@ -1,6 +1,7 @@
 // servo-config-demo: the configuration tool's window with virtual servos
 // built in, their two lines offered first in the port list.
 
+#include "app/desktop_platform.h"
 #include "app/program_options.h"
 #include "app/screen_scaling.h"
 #include "app/servo_window.h"
@@ -62,6 +63,7 @@ DemoOptions declare_options(QCommandLineParser &parser)
 
 int main(int argc, char *argv[])
 {
+    keep_opengl_out();
     QCommandLineParser parser;
     const DemoOptions options = declare_options(parser);
     if (const std::optional<int> code = answer_without_display(parser, argc, argv))
