@@ -1,10 +1,12 @@
 // Draws the window offscreen in each state a servo owner meets, into PNG
-// pictures for the README: draw_pictures <folder>. scripts/screenshot and the
-// `screenshots` build target run it on docs/.
+// pictures for the README: draw_pictures <folder> [--scale-2]. scripts/screenshot
+// and the `screenshots` build target run it on docs/.
 //
 // The window is the real one, on demo lines with virtual servos: no servo
 // answering, a servo being read, all values read, a settings file compared
-// with the servo, a refused number, and a port that cannot be opened.
+// with the servo, a refused number, and a port that cannot be opened. With
+// --scale-2 it draws the window with all values read as a screen scaled to
+// 200 % shows it, and nothing else.
 
 #include "app/serial_ports.h"
 #include "app/servo_window.h"
@@ -16,12 +18,12 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
@@ -141,6 +143,19 @@ bool one_servo(Pictures &pictures)
     return pictures.draw(QStringLiteral("window-refused.png"), window);
 }
 
+// All values read, drawn at the scale the application was started with.
+bool scaled(Pictures &pictures)
+{
+    DemoLine line(1);
+    QString error;
+    if (!line.start(error))
+        return false;
+    servoWindow window(fixed_ports({line.port_name()}));
+    return connect_and_wait(window, [&window] {
+        return window.read_position() == READ_SEQUENCE_END;
+    }) && pictures.draw(QStringLiteral("window-scale-2.png"), window);
+}
+
 bool cannot_open(Pictures &pictures)
 {
     servoWindow window(fixed_ports({QStringLiteral("ttyUSB7")}));
@@ -154,13 +169,23 @@ bool cannot_open(Pictures &pictures)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool scale_2 = argc == 3 && qstrcmp(argv[2], "--scale-2") == 0;
+    if (scale_2)
+        qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: draw_pictures <folder>\n");
+    if (argc != 2 && !scale_2) {
+        std::fprintf(stderr, "usage: draw_pictures <folder> [--scale-2]\n");
         return 2;
     }
     set_console_sink([](const QString &) {});
     Pictures pictures{QDir(QString::fromLocal8Bit(argv[1]))};
+    if (scale_2) {
+        if (!scaled(pictures)) {
+            std::fprintf(stderr, "draw_pictures: a state was not reached\n");
+            return 1;
+        }
+        return 0;
+    }
     if (!no_servo(pictures) || !one_servo(pictures) || !cannot_open(pictures)) {
         std::fprintf(stderr, "draw_pictures: a state was not reached\n");
         return 1;
