@@ -13,20 +13,6 @@ namespace {
 
 const QString ALL = QStringLiteral("all");
 
-/// \a line as an error shows it back: trimmed and, when long, cut short so
-/// that the error stays one short line.
-QString echoed(const QString &line)
-{
-    const QString text = line.trimmed();
-    if (text.size() <= SimController::ECHO_CHARS)
-        return text;
-    int keep = SimController::ECHO_CHARS;
-    // Not between the two halves of a character.
-    if (text.at(keep - 1).isHighSurrogate())
-        --keep;
-    return text.left(keep) + QStringLiteral("...");
-}
-
 } // namespace
 
 SimController::SimController(VirtualBus &bus, QObject *parent)
@@ -73,7 +59,8 @@ void SimController::run(const QString &line)
         }
     }
     const auto fail = [this, &line](const QString &why) {
-        emit said(QStringLiteral("%1: %2 (type help for the commands)").arg(echoed(line), why));
+        emit said(QStringLiteral("%1: %2 (type help for the commands)")
+                      .arg(echoed(line, ECHO_CHARS), why));
     };
     const auto servos = [this, &slot, &fail]() {
         const QList<int> found = targets(slot);

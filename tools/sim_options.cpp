@@ -49,6 +49,18 @@ QString description()
 
 } // namespace
 
+QString echoed(const QString &text, int most)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.size() <= most)
+        return trimmed;
+    int keep = most;
+    // Not between the two halves of a character.
+    if (trimmed.at(keep - 1).isHighSurrogate())
+        --keep;
+    return trimmed.left(keep) + QStringLiteral("...");
+}
+
 std::optional<long long> parse_whole_number(const QString &text)
 {
     const QString trimmed = text.trimmed();
@@ -151,7 +163,8 @@ std::optional<SimOptions> read_sim_options(const QCommandLineParser &parser, QSt
     options.echo = !parser.isSet(NO_ECHO);
     options.verbose = parser.isSet(VERBOSE);
     if (!parser.positionalArguments().isEmpty()) {
-        error = QStringLiteral("unexpected argument: %1").arg(parser.positionalArguments().first());
+        error = QStringLiteral("unexpected argument: %1")
+                    .arg(echoed(parser.positionalArguments().first()));
         return std::nullopt;
     }
 
@@ -170,13 +183,13 @@ std::optional<SimOptions> read_sim_options(const QCommandLineParser &parser, QSt
             if (!slot || !app_id || *app_id < 0 || *app_id > 0xFFFF) {
                 error = QStringLiteral("--servo %1: expected slot[:app-id], slot 0-31, "
                                        "app-id 0-65535")
-                            .arg(text);
+                            .arg(echoed(text));
                 return std::nullopt;
             }
             if (taken_slots.contains(*slot)) {
                 error = QStringLiteral("--servo %1: two servos on slot %2 would talk at "
                                        "the same time")
-                            .arg(text)
+                            .arg(echoed(text))
                             .arg(*slot);
                 return std::nullopt;
             }
@@ -188,7 +201,7 @@ std::optional<SimOptions> read_sim_options(const QCommandLineParser &parser, QSt
                                                 : std::optional<long long>(1);
         if (!count || *count < 1 || *count > BusFrame::SLOT_COUNT) {
             error = QStringLiteral("--servos %1: expected a count from 1 to 32")
-                        .arg(parser.value(SERVOS));
+                        .arg(echoed(parser.value(SERVOS)));
             return std::nullopt;
         }
         for (int i = 0; i < *count; ++i) {
@@ -205,13 +218,13 @@ std::optional<SimOptions> read_sim_options(const QCommandLineParser &parser, QSt
         if (slot
             && std::none_of(options.servos.cbegin(), options.servos.cend(),
                 [&slot](const SimServo &servo) { return servo.slot == *slot; })) {
-            error = QStringLiteral("--load %1: no servo on slot %2").arg(text).arg(*slot);
+            error = QStringLiteral("--load %1: no servo on slot %2").arg(echoed(text)).arg(*slot);
             return std::nullopt;
         }
         QString why;
         const std::optional<ServoSettings> settings = ServoSettings::load(path, why);
         if (!settings) {
-            error = QStringLiteral("--load %1: %2").arg(path, why);
+            error = QStringLiteral("--load %1: %2").arg(echoed(path), why);
             return std::nullopt;
         }
         for (auto value = settings->values.cbegin(); value != settings->values.cend(); ++value)
@@ -224,7 +237,7 @@ std::optional<SimOptions> read_sim_options(const QCommandLineParser &parser, QSt
         if (colon >= 0) {
             slot = parse_slot(text.left(colon));
             if (!slot) {
-                error = QStringLiteral("--set %1: the slot runs from 0 to 31").arg(text);
+                error = QStringLiteral("--set %1: the slot runs from 0 to 31").arg(echoed(text));
                 return std::nullopt;
             }
         }
@@ -232,13 +245,13 @@ std::optional<SimOptions> read_sim_options(const QCommandLineParser &parser, QSt
         if (!value) {
             error = QStringLiteral("--set %1: expected [slot:]item=value with a known item "
                                    "and a value from -32768 to 65535")
-                        .arg(text);
+                        .arg(echoed(text));
             return std::nullopt;
         }
         if (slot
             && std::none_of(options.servos.cbegin(), options.servos.cend(),
                 [&slot](const SimServo &servo) { return servo.slot == *slot; })) {
-            error = QStringLiteral("--set %1: no servo on slot %2").arg(text).arg(*slot);
+            error = QStringLiteral("--set %1: no servo on slot %2").arg(echoed(text)).arg(*slot);
             return std::nullopt;
         }
         value->slot = slot;

@@ -38,6 +38,10 @@ struct SimOptions
 std::uint16_t default_app_id(int slot);
 
 /// A whole number in decimal, or in hexadecimal after "0x".
+/// \a text as an error shows it back: trimmed and, past \a most characters,
+/// cut short, so that the error stays one short line.
+QString echoed(const QString &text, int most = 40);
+
 std::optional<long long> parse_whole_number(const QString &text);
 
 /// A slot number 0-31.

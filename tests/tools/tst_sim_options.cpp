@@ -106,6 +106,12 @@ void tst_sim_options::rejects_nonsense_data()
         << QStringList{"--servo", "3", "--set", "4:P1=1"} << "no servo on slot 4";
     QTest::newRow("stray argument") << QStringList{"extra"} << "extra";
     QTest::newRow("unknown option") << QStringList{"--bogus"} << "bogus";
+    // A huge argument is shown cut short, so that the error stays one short line.
+    const QString huge(120000, QLatin1Char('x'));
+    QTest::newRow("huge --servo") << QStringList{"--servo", huge} << "--servo xxxxxxxxxx";
+    QTest::newRow("huge --set") << QStringList{"--set", huge} << "--set xxxxxxxxxx";
+    QTest::newRow("huge --load") << QStringList{"--load", "/none/" + huge} << "--load /none/xxxx";
+    QTest::newRow("huge stray argument") << QStringList{huge} << "unexpected argument: xxxx";
 }
 
 void tst_sim_options::rejects_nonsense()
@@ -115,6 +121,7 @@ void tst_sim_options::rejects_nonsense()
     QString error;
     QVERIFY(!parse(arguments, error));
     QVERIFY2(error.contains(complaint), qPrintable(error));
+    QVERIFY2(error.size() <= 200, qPrintable(error.left(300)));
 }
 
 void tst_sim_options::starting_values_reach_the_servos()
