@@ -373,9 +373,12 @@ std::optional<ServoSettings> ServoSettings::from_json(const QByteArray &text, QS
     QJsonParseError parse_error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &parse_error);
     if (parse_error.error != QJsonParseError::NoError) {
+        // Bytes counted from 1, as an editor counts them; Qt's offset can point
+        // one past the end of a file that stops in the middle of a string.
+        const qint64 at = qBound<qint64>(1, parse_error.offset, text.size());
         error = QStringLiteral("not a settings file: it is not valid JSON (%1 at byte %2)")
                     .arg(parse_error.errorString())
-                    .arg(parse_error.offset);
+                    .arg(at);
         return std::nullopt;
     }
     if (!document.isObject()) {

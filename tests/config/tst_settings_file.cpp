@@ -85,6 +85,9 @@ void tst_settings_file::bad_files_are_refused_whole_data()
     QTest::newRow("blanks only") << QByteArray(" \n\t ") << "the file is empty";
     QTest::newRow("not JSON") << QByteArray("P1=150\n") << "not valid JSON";
     QTest::newRow("cut short") << example().to_json().left(60) << "not valid JSON";
+    // Bytes counted from 1 and never past the end of the file.
+    QTest::newRow("cut short in a string")
+        << QByteArray("{\"a\": \"abc") << "unterminated string at byte 10)";
     QTest::newRow("a list") << QByteArray("[1, 2]") << "holds no JSON object";
     QTest::newRow("another format")
         << edited([](QJsonObject &root) { root.insert("format", "something else"); })
