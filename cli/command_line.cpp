@@ -21,7 +21,7 @@ constexpr double MOST_SECONDS = 3600;
 constexpr int NAME_COLUMN = 22;
 
 /// One option as the commands share it.
-struct OptionSpec
+struct OptionEntry
 {
     const char *name;
     const char *short_name;
@@ -29,7 +29,7 @@ struct OptionSpec
     const char *description;
 };
 
-const OptionSpec OPTIONS[] = {
+const OptionEntry OPTIONS[] = {
     {"id", nullptr, "ID",
         "The servo with this application ID (1 to 65535); without it, the first servo that "
         "answers."},
@@ -45,38 +45,38 @@ const OptionSpec OPTIONS[] = {
     {"help", "h", nullptr, "Shows this help."},
 };
 
-const OptionSpec &option_spec(const QString &name)
+const OptionEntry &option_entry(const QString &name)
 {
-    for (const OptionSpec &spec : OPTIONS)
-        if (name == QLatin1String(spec.name))
-            return spec;
+    for (const OptionEntry &entry : OPTIONS)
+        if (name == QLatin1String(entry.name))
+            return entry;
     Q_UNREACHABLE();
 }
 
-QString option_description(const OptionSpec &spec)
+QString option_description(const OptionEntry &entry)
 {
-    const QString text = QString::fromUtf8(spec.description);
+    const QString text = QString::fromUtf8(entry.description);
     return text.contains(QLatin1String("%1")) ? text.arg(default_wait_ms() / 1000) : text;
 }
 
-QCommandLineOption make_option(const OptionSpec &spec)
+QCommandLineOption make_option(const OptionEntry &entry)
 {
-    QStringList names{QLatin1String(spec.name)};
-    if (spec.short_name)
-        names.prepend(QLatin1String(spec.short_name));
-    return spec.value_name
-        ? QCommandLineOption(names, option_description(spec), QLatin1String(spec.value_name))
-        : QCommandLineOption(names, option_description(spec));
+    QStringList names{QLatin1String(entry.name)};
+    if (entry.short_name)
+        names.prepend(QLatin1String(entry.short_name));
+    return entry.value_name
+        ? QCommandLineOption(names, option_description(entry), QLatin1String(entry.value_name))
+        : QCommandLineOption(names, option_description(entry));
 }
 
 /// "-y, --yes" or "--id ID".
-QString option_names(const OptionSpec &spec)
+QString option_names(const OptionEntry &entry)
 {
-    QString names = QStringLiteral("--%1").arg(QLatin1String(spec.name));
-    if (spec.short_name)
-        names.prepend(QStringLiteral("-%1, ").arg(QLatin1String(spec.short_name)));
-    if (spec.value_name)
-        names += QLatin1Char(' ') + QLatin1String(spec.value_name);
+    QString names = QStringLiteral("--%1").arg(QLatin1String(entry.name));
+    if (entry.short_name)
+        names.prepend(QStringLiteral("-%1, ").arg(QLatin1String(entry.short_name)));
+    if (entry.value_name)
+        names += QLatin1Char(' ') + QLatin1String(entry.value_name);
     return names;
 }
 
@@ -184,7 +184,7 @@ std::optional<QString> read_command(
     QCommandLineParser parser;
     QList<QCommandLineOption> options;
     for (const QString &name : command.options + QStringList{QStringLiteral("help")})
-        options << make_option(option_spec(name));
+        options << make_option(option_entry(name));
     parser.addOptions(options);
     if (!parser.parse(QStringList{QStringLiteral("servoctl")} + rest))
         return parser.errorText();
@@ -374,8 +374,8 @@ QString command_help(const Command &command)
     }
     text += QStringLiteral("\nOptions:\n");
     for (const QString &name : command.options + QStringList{QStringLiteral("help")}) {
-        const OptionSpec &spec = option_spec(name);
-        text += table_row(option_names(spec), option_description(spec)) + QLatin1Char('\n');
+        const OptionEntry &entry = option_entry(name);
+        text += table_row(option_names(entry), option_description(entry)) + QLatin1Char('\n');
     }
     return text;
 }
