@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 #ifdef Q_OS_UNIX
@@ -375,7 +376,7 @@ std::optional<ServoSettings> ServoSettings::from_json(const QByteArray &text, QS
     if (parse_error.error != QJsonParseError::NoError) {
         // Bytes counted from 1, as an editor counts them; Qt's offset can point
         // one past the end of a file that stops in the middle of a string.
-        const qint64 at = qBound<qint64>(1, parse_error.offset, text.size());
+        const qint64 at = std::clamp<qint64>(parse_error.offset, 1, text.size());
         error = QStringLiteral("not a settings file: it is not valid JSON (%1 at byte %2)")
                     .arg(parse_error.errorString())
                     .arg(at);
