@@ -2,6 +2,7 @@
 
 #include "app/serial_ports.h"
 #include "app/servo_window.h"
+#include "bench/bench_session.h"
 #include "bench/user_actions.h"
 #include "config/parameter_items.h"
 #include "link/serial_thread.h"
@@ -19,6 +20,9 @@
 namespace Nominal {
 
 namespace {
+
+/// Long enough for the servo list's redraw, which comes at most four times a second.
+constexpr int LIST_REDRAW_WAIT_MS = 2000;
 
 constexpr int MAX_CYCLES = 2000;
 
@@ -208,9 +212,17 @@ ActionBound pick_servo(const std::vector<ServoPlace> &servos, size_t from, size_
             // Every servo heard, so every slot is in the active round.
             const auto all_heard = [&] {
                 return nine_values_read(line.shown())
-                    && UserAction::servos_listed(line.shown()) == int(servos.size());
+                    && line.shown().session().servos_heard().size() == int(servos.size());
             };
             if (!line.play_until(all_heard).done)
+                return false;
+            // The played cycles take no time, but the list is redrawn at most
+            // a few times a second: it is given the real time for that, off
+            // the played clock, so that its entries can be clicked.
+            const bool listed = BenchSession::pump_until(
+                [&] { return UserAction::servos_listed(line.shown()) == int(servos.size()); },
+                LIST_REDRAW_WAIT_MS);
+            if (!listed)
                 return false;
             if (holds(line.shown(), start))
                 return true;
