@@ -77,17 +77,25 @@ bool connect_and_wait(servoWindow &window, const std::function<bool()> &until)
     return wait_for(until);
 }
 
-// The window as it opens on a line where no servo answers yet.
-bool no_servo(Pictures &pictures)
+// Runs \a draw on a window whose port list holds a demo line of \a servos.
+bool on_demo_line(int servos, const std::function<bool(servoWindow &)> &draw)
 {
-    DemoLine line(0);
+    DemoLine line(servos);
     QString error;
     if (!line.start(error))
         return false;
     servoWindow window(fixed_ports({line.port_name()}));
-    return connect_and_wait(window, [&window] {
-        return window.link_state() == servoWindow::LinkState::Polling;
-    }) && pictures.draw(QStringLiteral("window-no-servo.png"), window);
+    return draw(window);
+}
+
+// The window as it opens on a line where no servo answers yet.
+bool no_servo(Pictures &pictures)
+{
+    return on_demo_line(0, [&pictures](servoWindow &window) {
+        return connect_and_wait(window, [&window] {
+            return window.link_state() == servoWindow::LinkState::Polling;
+        }) && pictures.draw(QStringLiteral("window-no-servo.png"), window);
+    });
 }
 
 // "Load settings…" with a file from a tuned servo: the comparison before
@@ -120,13 +128,8 @@ bool compare_settings(Pictures &pictures, servoWindow &window)
 
 // One servo: caught while its values are read, then with all of them, then
 // with a number it cannot hold typed into P1.
-bool one_servo(Pictures &pictures)
+bool one_servo(Pictures &pictures, servoWindow &window)
 {
-    DemoLine line(1);
-    QString error;
-    if (!line.start(error))
-        return false;
-    servoWindow window(fixed_ports({line.port_name()}));
     if (!connect_and_wait(window,
             [&window] { return window.attached_app_id() != 0 && window.read_position() == 4; }))
         return false;
@@ -144,13 +147,8 @@ bool one_servo(Pictures &pictures)
 }
 
 // All values read, drawn at the scale the application was started with.
-bool scaled(Pictures &pictures)
+bool scaled(Pictures &pictures, servoWindow &window)
 {
-    DemoLine line(1);
-    QString error;
-    if (!line.start(error))
-        return false;
-    servoWindow window(fixed_ports({line.port_name()}));
     return connect_and_wait(window, [&window] {
         return window.read_position() == READ_SEQUENCE_END;
     }) && pictures.draw(QStringLiteral("window-scale-2.png"), window);
@@ -179,14 +177,13 @@ int main(int argc, char *argv[])
     }
     set_console_sink([](const QString &) {});
     Pictures pictures{QDir(QString::fromLocal8Bit(argv[1]))};
-    if (scale_2) {
-        if (!scaled(pictures)) {
-            std::fprintf(stderr, "draw_pictures: a state was not reached\n");
-            return 1;
-        }
-        return 0;
-    }
-    if (!no_servo(pictures) || !one_servo(pictures) || !cannot_open(pictures)) {
+    const auto draw_one_servo
+        = [&pictures](servoWindow &window) { return one_servo(pictures, window); };
+    const auto draw_scaled = [&pictures](servoWindow &window) { return scaled(pictures, window); };
+    const bool drawn = scale_2
+        ? on_demo_line(1, draw_scaled)
+        : no_servo(pictures) && on_demo_line(1, draw_one_servo) && cannot_open(pictures);
+    if (!drawn) {
         std::fprintf(stderr, "draw_pictures: a state was not reached\n");
         return 1;
     }
