@@ -65,14 +65,15 @@ void tst_link_transactions::stopped_after_a_write_still_sends_its_save()
     link.start();
 
     QTRY_VERIFY_WITH_TIMEOUT(stopped.load() && link.isFinished(), WAIT_MS);
-    const QList<QByteArray> sent = queued_form(bus.heard());
-    const int whole = sent.size() / 3;
-    QVERIFY2(sent.size() % 3 == 0, "the worker stopped inside a transaction");
+    const int frames = int(link.frames_sent());
+    QVERIFY2(frames % 3 == 0, "the worker stopped inside a transaction");
+    const int whole = frames / 3;
     QVERIFY(whole >= 1);
-    QCOMPARE(sent, all.mid(0, sent.size()));
-    QCOMPARE(link.frames_sent(), quint64(sent.size()));
-    QCOMPARE(link.queued_frames(), all.mid(sent.size()));
-    QCOMPARE(bus.servo(0).save_count(), whole);
+    QCOMPARE(link.queued_frames(), all.mid(frames));
+    // The worker has finished; a starved bus may still be taking up its last frames.
+    QTRY_COMPARE_WITH_TIMEOUT(int(queued_form(bus.heard()).size()), frames, WAIT_MS);
+    QCOMPARE(queued_form(bus.heard()), all.mid(0, frames));
+    QTRY_COMPARE_WITH_TIMEOUT(bus.servo(0).save_count(), whole, WAIT_MS);
     QCOMPARE(bus.servo(0).saved_value(P1), std::uint16_t(100 + whole - 1));
     if (whole == TRANSACTIONS)
         QSKIP("The bus heard the first write only after the whole queue had gone out");
