@@ -1,5 +1,6 @@
 #include "bench/program_run.h"
 
+#include "bench/c_strings.h"
 #include "bench/process_usage.h"
 
 #include <cerrno>
@@ -57,17 +58,11 @@ ProgramRun::ProgramRun(const Setup &setup)
         return;
     }
     std::vector<QByteArray> environment = environment_for(setup);
-    std::vector<char *> envp;
-    for (QByteArray &entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
+    std::vector<char *> envp = null_terminated(environment);
     std::vector<QByteArray> arguments{setup.program.toLocal8Bit()};
     for (const QString &argument : setup.arguments)
         arguments.push_back(argument.toLocal8Bit());
-    std::vector<char *> argv;
-    for (QByteArray &argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    std::vector<char *> argv = null_terminated(arguments);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

@@ -1,5 +1,7 @@
 #include "bench/x_display.h"
 
+#include "bench/c_strings.h"
+
 #include <QFile>
 #include <QStandardPaths>
 
@@ -76,12 +78,9 @@ bool XDisplay::start_xvfb()
         return false;
     // -displayfd: Xvfb picks a free display itself and writes its number
     // there once it accepts clients.
-    QByteArray argument_list[]
+    std::vector<QByteArray> arguments
         = {program, "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"};
-    std::vector<char *> argv;
-    for (QByteArray &argument : argument_list)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    std::vector<char *> argv = null_terminated(arguments);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, number_pipe[1], 3);
