@@ -44,6 +44,8 @@ void tst_help_without_display::answers_without_a_display_data()
     QTest::newRow("servoctl --help") << servoctl << "--help"
                                      << "^Usage: servoctl COMMAND";
     QTest::newRow("servoctl --version") << servoctl << "--version" << version.arg("servoctl");
+    QTest::newRow("servo-sim --version")
+        << QStringLiteral(SERVO_SIM_PROGRAM) << "--version" << version.arg("servo-sim");
 }
 
 void tst_help_without_display::answers_without_a_display()
