@@ -2,6 +2,7 @@
 // built in, their two lines offered first in the port list.
 
 #include "app/desktop_platform.h"
+#include "app/desktop_session.h"
 #include "app/program_options.h"
 #include "app/screen_scaling.h"
 #include "app/servo_window.h"
@@ -69,7 +70,9 @@ int main(int argc, char *argv[])
     if (const std::optional<int> code = answer_without_display(parser, argc, argv))
         return *code;
     scale_to_screen();
+    DesktopSessionNeeded needs_desktop("servo-config-demo");
     QApplication app(argc, argv);
+    needs_desktop.found();
     parser.process(app);
 
     // The built-in lines: one servo, and three servos with their own
