@@ -136,6 +136,7 @@ void servoWindow::UI()
         else
             show_where_things_stand();
     });
+    connect(comList, &PortList::refreshed, this, &servoWindow::refresh_status);
     connect(servoList, &ServoList::picked, this, [this](std::uint16_t app_id, int slot) {
         user_acted();
         conversation.pick(app_id, slot);
@@ -322,9 +323,11 @@ void servoWindow::user_acted()
 
 void servoWindow::refresh_status()
 {
-    const QString now = status_note ? *status_note
-                                    : status_text::standing(conversation,
-                                        {comList->count() == 0, before_connect, replaced_servo});
+    // Until the machine's ports are read, none are known to be missing.
+    const bool no_ports = comList->listed() && comList->count() == 0;
+    const QString now = status_note
+        ? *status_note
+        : status_text::standing(conversation, {no_ports, before_connect, replaced_servo});
     const LinkState link = conversation.link_state();
     const bool alert = load_report
         || (status_note ? note_is_alert : link == LinkState::OpenFailed || link == LinkState::Lost);
