@@ -2,6 +2,7 @@
 
 #include "app/accessible_interfaces.h"
 #include "app/accessible_state.h"
+#include "app/close_question.h"
 #include "app/control_descriptions.h"
 #include "app/field_caption.h"
 #include "app/port_list.h"
@@ -15,7 +16,6 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -242,8 +242,15 @@ void servoWindow::connect_session()
         [this](const ServoSession::LoadReport &load) {
             update_settings_buttons();
             show_note(status_text::load_progress(load));
+            if (close_question)
+                close_question->follow(load);
         });
     connect(&conversation, &ServoSession::load_finished, this, &servoWindow::load_finished);
+    connect(&conversation, &ServoSession::load_finished, this,
+        [this](const ServoSession::LoadReport &load) {
+            if (close_question)
+                close_question->load_ended(load);
+        });
 }
 
 void servoWindow::get_servoes()
@@ -369,22 +376,13 @@ bool servoWindow::ready_to_close()
     const std::optional<ServoSession::LoadReport> &load = conversation.load();
     if (closing_confirmed || !load)
         return true;
-    auto *question = new QMessageBox(QMessageBox::Question, QStringLiteral("Stop loading?"),
-        QStringLiteral("Loading %1: %2 of %3 written. Stop and close?")
-            .arg(load->file_name)
-            .arg(load->done.size())
-            .arg(load->total),
-        QMessageBox::NoButton, this);
-    question->setObjectName(QStringLiteral("close_during_load"));
-    question->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton *stop
-        = question->addButton(QStringLiteral("Stop and close"), QMessageBox::AcceptRole);
-    question->addButton(QStringLiteral("Keep loading"), QMessageBox::RejectRole);
-    question->setDefaultButton(stop);
-    connect(stop, &QPushButton::clicked, this, [this] {
-        closing_confirmed = true;
-        close();
-    });
-    question->open();
+    if (!close_question) {
+        close_question = new CloseQuestion(*load, this);
+        connect(close_question, &CloseQuestion::close_chosen, this, [this] {
+            closing_confirmed = true;
+            close();
+        });
+    }
+    close_question->open();
     return false;
 }
