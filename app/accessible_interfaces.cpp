@@ -42,6 +42,16 @@ void install_accessible_interfaces(QWidget *window)
         return true;
     }();
     Q_UNUSED(installed)
+    // A list's name says the entry chosen: choosing another, with the mouse
+    // or the arrow keys, changes the name, and a screen reader hears that
+    // whatever kinds of events it asked for.
+    for (QComboBox *list : window->findChildren<QComboBox *>())
+        if (named_list(QLatin1String(list->metaObject()->className())))
+            QObject::connect(
+                list, QOverload<int>::of(&QComboBox::currentIndexChanged), list, [list] {
+                    QAccessibleEvent renamed(list, QAccessible::NameChanged);
+                    QAccessible::updateAccessibility(&renamed);
+                });
     // A widget that announced itself while its base class was being built
     // got the base class's interface; dropped, the next query makes ours.
     for (QWidget *widget : window->findChildren<QWidget *>()) {

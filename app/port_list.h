@@ -11,10 +11,9 @@
 /// system's device database takes a good part of a window's start).
 /// Each entry names a port by its short name as the machine lists it; its
 /// tooltip, and accessible description, says what the port is, so that an
-/// adapter is told apart from a built-in port. The chosen port stays chosen when it vanishes, shown as
-/// not found, until the user chooses another: the port opened is always the
-/// one the user chose. Long names are cut in the middle, never widening the
-/// window; the tooltip holds the whole name.
+/// adapter is told apart from a built-in port. The chosen port stays chosen when it vanishes, shown
+/// as not found, until the user chooses another: the port opened is always the one the user chose.
+/// Long names are cut in the middle, never widening the window; the tooltip holds the whole name.
 class PortList : public QComboBox
 {
     Q_OBJECT

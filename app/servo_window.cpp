@@ -283,7 +283,7 @@ void servoWindow::link_state_changed()
     const LinkState state = conversation.link_state();
     // No worker holds a port until the new one has opened it.
     const bool holding = state == LinkState::Settling || state == LinkState::Polling;
-    button_connect->setText(holding ? QStringLiteral("connected") : QStringLiteral("Connect"));
+    show_connect_state(button_connect, holding ? conversation.port_name() : QString());
     if (state == LinkState::Settling)
         settling_clock.start();
     else

@@ -52,7 +52,8 @@ DemoOptions declare_options(QCommandLineParser &parser)
                             QStringLiteral("file")),
         QCommandLineOption(QStringLiteral("port"),
             QStringLiteral("Offers <path>, such as the line that servo-sim printed, as the first "
-                           "entry of the port list instead of the built-in virtual servos."),
+                           "entry of the port list instead of the built-in virtual servos; "
+                           "given more than once, each in turn."),
             QStringLiteral("path"))};
     options.screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(options.screenshot);
@@ -80,7 +81,8 @@ int main(int argc, char *argv[])
     std::vector<std::unique_ptr<DemoLine>> lines;
     QList<SerialPortEntry> virtual_ports;
     if (parser.isSet(options.port)) {
-        virtual_ports << SerialPortEntry{parser.value(options.port), QString(), QString()};
+        for (const QString &path : parser.values(options.port))
+            virtual_ports << SerialPortEntry{path, QString(), QString()};
     } else {
         lines.push_back(std::make_unique<DemoLine>(1));
         lines.push_back(

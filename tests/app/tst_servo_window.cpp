@@ -360,7 +360,10 @@ void tst_servo_window::lost_port_disables_the_servo_and_reconnect_works()
 
     QVERIFY(rig->connect_and_read_all());
     QVERIFY(control("button_left")->isEnabled());
+    // Its accessible name says what its caption says.
     QCOMPARE(rig->button("button_connect")->text(), QStringLiteral("connected"));
+    QCOMPARE(rig->button("button_connect")->accessibleName(),
+        QStringLiteral("connected to %1; press to connect again to the chosen port").arg(port));
 
     bus.unplug();
     QTRY_COMPARE_WITH_TIMEOUT(window.attached_app_id(), std::uint16_t(0), LINE_TIMEOUT_MS);
@@ -369,6 +372,8 @@ void tst_servo_window::lost_port_disables_the_servo_and_reconnect_works()
     QTRY_VERIFY_WITH_TIMEOUT(window.worker()->isFinished(), LINE_TIMEOUT_MS);
     QVERIFY(console().last().startsWith(QStringLiteral("Lost port %1: ").arg(port)));
     QCOMPARE(rig->button("button_connect")->text(), QStringLiteral("Connect"));
+    QCOMPARE(rig->button("button_connect")->accessibleName(),
+        QStringLiteral("Connect to the chosen port"));
     QVERIFY2(window.status_text().startsWith(QStringLiteral("Lost the port %1: The adapter was "
                                                             "unplugged")
                                                  .arg(port)),
