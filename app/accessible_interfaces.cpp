@@ -1,5 +1,6 @@
 #include "app/accessible_interfaces.h"
 
+#include "app/button_group_focus.h"
 #include "app/combo_box_accessible.h"
 #include "app/status_line.h"
 
@@ -18,6 +19,8 @@ QAccessibleInterface *window_accessible(const QString &class_name, QObject *obje
 {
     if (named_list(class_name))
         return named_combo_box_accessible(static_cast<QComboBox *>(object));
+    if (QAccessibleInterface *group = button_group_focus_accessible(class_name, object))
+        return group;
     return status_line_accessible(class_name, object);
 }
 
@@ -25,7 +28,8 @@ bool has_own_interface(const QObject *object)
 {
     const QString class_name = QLatin1String(object->metaObject()->className());
     return named_list(class_name) || class_name == QLatin1String("StatusLine")
-        || class_name == QLatin1String("StatusAlert");
+        || class_name == QLatin1String("StatusAlert")
+        || class_name == QLatin1String("ButtonGroupFocus");
 }
 
 } // namespace
@@ -38,6 +42,16 @@ void install_accessible_interfaces(QWidget *window)
         return true;
     }();
     Q_UNUSED(installed)
+    // A list's name says the entry chosen: choosing another, with the mouse
+    // or the arrow keys, changes the name, and a screen reader hears that
+    // whatever kinds of events it asked for.
+    for (QComboBox *list : window->findChildren<QComboBox *>())
+        if (named_list(QLatin1String(list->metaObject()->className())))
+            QObject::connect(
+                list, QOverload<int>::of(&QComboBox::currentIndexChanged), list, [list] {
+                    QAccessibleEvent renamed(list, QAccessible::NameChanged);
+                    QAccessible::updateAccessibility(&renamed);
+                });
     // A widget that announced itself while its base class was being built
     // got the base class's interface; dropped, the next query makes ours.
     for (QWidget *widget : window->findChildren<QWidget *>()) {

@@ -34,24 +34,9 @@ protected:
     }
 
 private:
-    const QPushButton *marked() const
-    {
-        const QPushButton *off = nullptr;
-        int enabled = 0;
-        for (const QPushButton *button : group) {
-            if (button->isEnabled())
-                ++enabled;
-            else if (off)
-                return nullptr;
-            else
-                off = button;
-        }
-        return enabled > 0 ? off : nullptr;
-    }
-
     void describe()
     {
-        const QPushButton *mark = marked();
+        const QPushButton *mark = marked_button(group);
         const QString lead = mark
             ? QStringLiteral("%1: %2. ").arg(what, mark->text().remove(QLatin1Char('&')))
             : QString();
@@ -67,6 +52,21 @@ private:
 };
 
 } // namespace
+
+const QPushButton *marked_button(const QList<QPushButton *> &group)
+{
+    const QPushButton *off = nullptr;
+    int enabled = 0;
+    for (const QPushButton *button : group) {
+        if (button->isEnabled())
+            ++enabled;
+        else if (off)
+            return nullptr;
+        else
+            off = button;
+    }
+    return enabled > 0 ? off : nullptr;
+}
 
 void mark_refused_input(QWidget *control, const QString &reason)
 {

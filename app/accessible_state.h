@@ -15,6 +15,10 @@ void mark_refused_input(QWidget *control, const QString &reason);
 /// Takes that mark away: the control's own name and description come back.
 void clear_refused_input(QWidget *control);
 
+/// The button of \a group that marks the servo's value: the one disabled
+/// while the others are enabled; nullptr when none does.
+const QPushButton *marked_button(const QList<QPushButton *> &group);
+
 /// Keeps the accessible descriptions of the buttons of \a group saying which
 /// one of them is marked. The window marks the servo's range, and the
 /// position commanded last, by disabling that one button while the others of

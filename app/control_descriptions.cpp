@@ -4,6 +4,7 @@
 
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 
 namespace {
@@ -16,10 +17,13 @@ struct ControlDescription
     const char *placeholder; ///< fields only
 };
 
+/// "Connect" while no port is held.
+constexpr char CONNECT_NAME[] = "Connect to the chosen port";
+
 // A field sends its number when Return is pressed, or when it is left after an
 // edit; a change of a setting is always followed by a save and a read-back.
 const ControlDescription descriptions[] = {
-    {"button_connect", "Connect to the chosen port",
+    {"button_connect", CONNECT_NAME,
         "Opens the port chosen in the list and looks for a servo on its bus; "
         "press again to reconnect",
         nullptr},
@@ -98,4 +102,16 @@ void describe_controls(QWidget *window)
     }
     if (const auto *grid = qobject_cast<const QGridLayout *>(window->layout()))
         follow_grid(grid);
+}
+
+void show_connect_state(QPushButton *button, const QString &held_port)
+{
+    const bool holding = !held_port.isEmpty();
+    button->setText(holding ? QStringLiteral("connected") : QStringLiteral("Connect"));
+    const QString name = holding
+        ? QStringLiteral("connected to %1; press to connect again to the chosen port")
+              .arg(held_port)
+        : QString::fromUtf8(CONNECT_NAME);
+    if (button->accessibleName() != name)
+        button->setAccessibleName(name);
 }

@@ -1,4 +1,5 @@
 #include "app/desktop_platform.h"
+#include "app/desktop_session.h"
 #include "app/program_options.h"
 #include "app/screen_scaling.h"
 #include "app/serial_ports.h"
@@ -15,7 +16,9 @@ int main(int argc, char *argv[])
     if (const std::optional<int> code = answer_without_display(parser, argc, argv))
         return *code;
     scale_to_screen();
+    DesktopSessionNeeded needs_desktop("servo-config");
     QApplication app(argc, argv);
+    needs_desktop.found();
     auto *window = new servoWindow(list_serial_ports);
     const int code = app.exec();
     delete window;

@@ -3,6 +3,9 @@
 #include <QAbstractItemView>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -25,13 +28,12 @@ PortList::PortList(PortLister lister, QWidget *parent)
     view()->setTextElideMode(Qt::ElideMiddle);
     connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
         &PortList::show_chosen_port_in_tooltip);
-    refresh();
 }
 
 void PortList::refresh()
 {
     const QString chosen = chosen_port();
-    const bool first_time = count() == 0 && chosen.isEmpty();
+    const bool first_time = !std::exchange(read_once, true);
     const QList<SerialPortEntry> ports = list_ports ? list_ports() : QList<SerialPortEntry>();
     {
         // Filling the list passes through other entries; only the outcome counts.
@@ -62,6 +64,7 @@ void PortList::refresh()
         setCurrentIndex(kept >= 0 ? kept : 0);
     }
     show_chosen_port_in_tooltip();
+    emit refreshed();
 }
 
 QString PortList::chosen_port() const
@@ -92,14 +95,24 @@ void PortList::paintEvent(QPaintEvent *)
         = fontMetrics().elidedText(option.currentText, Qt::ElideMiddle, text_area.width());
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    // Drawn once: the ports are read as soon as the window is on the screen.
+    if (!read_once && !std::exchange(first_read_due, true))
+        QTimer::singleShot(0, this, [this] {
+            if (!read_once)
+                refresh();
+        });
 }
 
+// Assistive technology reads the same words as the description.
 void PortList::show_chosen_port_in_tooltip()
 {
     const QString chosen = itemData(currentIndex(), Qt::ToolTipRole).toString();
-    setToolTip(chosen.isEmpty()
-            ? QStringLiteral("No serial port found; plug in the adapter")
-            : QStringLiteral("%1; the list is read again whenever it is opened").arg(chosen));
+    const QString words = chosen.isEmpty()
+        ? QStringLiteral("No serial port found; plug in the adapter")
+        : QStringLiteral("%1; the list is read again whenever it is opened").arg(chosen);
+    setToolTip(words);
+    if (accessibleDescription() != words)
+        setAccessibleDescription(words);
 }
 
 QString port_description(const SerialPortEntry &port)

@@ -2,6 +2,7 @@
 
 #include "app/accessible_interfaces.h"
 #include "app/accessible_state.h"
+#include "app/close_question.h"
 #include "app/control_descriptions.h"
 #include "app/field_caption.h"
 #include "app/port_list.h"
@@ -15,7 +16,6 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -136,6 +136,7 @@ void servoWindow::UI()
         else
             show_where_things_stand();
     });
+    connect(comList, &PortList::refreshed, this, &servoWindow::refresh_status);
     connect(servoList, &ServoList::picked, this, [this](std::uint16_t app_id, int slot) {
         user_acted();
         conversation.pick(app_id, slot);
@@ -241,8 +242,15 @@ void servoWindow::connect_session()
         [this](const ServoSession::LoadReport &load) {
             update_settings_buttons();
             show_note(status_text::load_progress(load));
+            if (close_question)
+                close_question->follow(load);
         });
     connect(&conversation, &ServoSession::load_finished, this, &servoWindow::load_finished);
+    connect(&conversation, &ServoSession::load_finished, this,
+        [this](const ServoSession::LoadReport &load) {
+            if (close_question)
+                close_question->load_ended(load);
+        });
 }
 
 void servoWindow::get_servoes()
@@ -275,7 +283,7 @@ void servoWindow::link_state_changed()
     const LinkState state = conversation.link_state();
     // No worker holds a port until the new one has opened it.
     const bool holding = state == LinkState::Settling || state == LinkState::Polling;
-    button_connect->setText(holding ? QStringLiteral("connected") : QStringLiteral("Connect"));
+    show_connect_state(button_connect, holding ? conversation.port_name() : QString());
     if (state == LinkState::Settling)
         settling_clock.start();
     else
@@ -322,9 +330,11 @@ void servoWindow::user_acted()
 
 void servoWindow::refresh_status()
 {
-    const QString now = status_note ? *status_note
-                                    : status_text::standing(conversation,
-                                        {comList->count() == 0, before_connect, replaced_servo});
+    // Until the machine's ports are read, none are known to be missing.
+    const bool no_ports = comList->listed() && comList->count() == 0;
+    const QString now = status_note
+        ? *status_note
+        : status_text::standing(conversation, {no_ports, before_connect, replaced_servo});
     const LinkState link = conversation.link_state();
     const bool alert = load_report
         || (status_note ? note_is_alert : link == LinkState::OpenFailed || link == LinkState::Lost);
@@ -366,22 +376,13 @@ bool servoWindow::ready_to_close()
     const std::optional<ServoSession::LoadReport> &load = conversation.load();
     if (closing_confirmed || !load)
         return true;
-    auto *question = new QMessageBox(QMessageBox::Question, QStringLiteral("Stop loading?"),
-        QStringLiteral("Loading %1: %2 of %3 written. Stop and close?")
-            .arg(load->file_name)
-            .arg(load->done.size())
-            .arg(load->total),
-        QMessageBox::NoButton, this);
-    question->setObjectName(QStringLiteral("close_during_load"));
-    question->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton *stop
-        = question->addButton(QStringLiteral("Stop and close"), QMessageBox::AcceptRole);
-    question->addButton(QStringLiteral("Keep loading"), QMessageBox::RejectRole);
-    question->setDefaultButton(stop);
-    connect(stop, &QPushButton::clicked, this, [this] {
-        closing_confirmed = true;
-        close();
-    });
-    question->open();
+    if (!close_question) {
+        close_question = new CloseQuestion(*load, this);
+        connect(close_question, &CloseQuestion::close_chosen, this, [this] {
+            closing_confirmed = true;
+            close();
+        });
+    }
+    close_question->open();
     return false;
 }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 
+class CloseQuestion;
 class QCloseEvent;
 class QGridLayout;
 class QLineEdit;
@@ -214,6 +215,8 @@ private:
     std::optional<std::uint16_t> silent_servo;
     std::optional<std::uint16_t> replaced_servo;
     bool closing_confirmed = false;
+    /// Asked while a load is being written; it follows the load.
+    QPointer<CloseQuestion> close_question;
     QString before_connect;
     /// The servo control that had the focus when the window disabled it.
     QPointer<QWidget> parked_focus;

@@ -39,6 +39,8 @@ SettingsComparison::SettingsComparison(const QMap<std::uint8_t, int> &held, cons
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab leaves the table for the buttons; the arrows move inside it.
+    table->setTabKeyNavigation(false);
     int row = 0;
     for (std::uint8_t item : servo_param_prims) {
         const bool differs = changes.contains(item);

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QScopedValueRollback>
 
 /// The alert inside the status line (outside the anonymous namespace, so that
 /// its class name is its own): no pixels of its own, it lies over the
@@ -34,8 +35,13 @@ public:
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
+        // Qt's text control in the label (there to let the mouse select the
+        // sentence) reports each new sentence twice as it lays it out, the
+        // sentence it replaced as blanks: a report from an object without
+        // text is dropped, and the line reports each sentence once itself.
         if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
+            return line()->taking_sentence() ? nullptr
+                                             : static_cast<QAccessibleTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -86,6 +92,7 @@ public:
 
 private:
     QLabel *label() const { return static_cast<QLabel *>(widget()); }
+    const StatusLine *line() const { return static_cast<const StatusLine *>(widget()); }
     QString sentence() const { return label()->text(); }
 };
 
@@ -100,14 +107,24 @@ void send(QObject *object, QAccessible::Event kind)
 StatusLine::StatusLine(QWidget *parent)
     : QLabel(parent)
     , alert(new StatusAlert(this))
-{ }
+{
+    alert_due.setSingleShot(true);
+    alert_due.setInterval(ALERT_SETTLE_MS);
+    connect(&alert_due, &QTimer::timeout, this, &StatusLine::raise_alert);
+}
 
 void StatusLine::say(const QString &sentence, bool as_alert)
 {
     const QString before = text();
     const bool changed = sentence != before;
     if (changed) {
-        setText(sentence);
+        {
+            // Laid out now rather than when it is next drawn, so that the
+            // text control's reports come while they are not passed on.
+            const QScopedValueRollback<bool> taking_it(taking, true);
+            setText(sentence);
+            (void)minimumSizeHint();
+        }
         if (!before.isEmpty()) {
             QAccessibleTextRemoveEvent removed(this, 0, before);
             QAccessible::updateAccessibility(&removed);
@@ -118,23 +135,28 @@ void StatusLine::say(const QString &sentence, bool as_alert)
         }
         send(this, QAccessible::NameChanged);
     }
-    // The same sentence said again, as the line refreshes, is no new alert.
-    if (as_alert && (changed || !alerting()))
-        raise_alert(sentence);
-    else if (!as_alert)
+    if (!as_alert) {
+        alert_due.stop();
         alert->hide();
+        return;
+    }
+    // The same sentence said again, as the line refreshes, is no new alert.
+    if (changed || !alerting()) {
+        // Hidden first, so that each alert shows itself anew.
+        alert->hide();
+        due_sentence = sentence;
+        alert_due.start();
+    }
 }
 
 bool StatusLine::alerting() const
 {
-    return !alert->isHidden();
+    return alert_due.isActive() || !alert->isHidden();
 }
 
-void StatusLine::raise_alert(const QString &sentence)
+void StatusLine::raise_alert()
 {
-    // Hidden first, so that each alert shows itself anew.
-    alert->hide();
-    alert->setAccessibleName(sentence);
+    alert->setAccessibleName(due_sentence);
     alert->setGeometry(rect());
     alert->show();
     send(alert, QAccessible::Alert);

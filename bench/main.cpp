@@ -73,6 +73,8 @@ constexpr int FLOOD_IDS_PER_CYCLE = 9;
 constexpr double FLOOD_STALL_GOAL_MS = 100;
 /// Spawn to the window mapped, median.
 constexpr double MAPPED_GOAL_MS = 60;
+/// The real program's window mapped, median, against a bare Qt window's.
+constexpr double MAPPED_BESIDE_BARE_GOAL = 1.2;
 /// The real program's peak resident set.
 constexpr double PROGRAM_RSS_GOAL_MB = 35;
 /// The bench process: the window, the worker, 32 virtual servos and their log.
@@ -187,6 +189,8 @@ struct Run
     QString program;
     QString demo;
     QString probe;
+    /// The bare Qt window the start-up is held against.
+    QString bare_window;
     Report report;
     std::unique_ptr<XDisplay> x; ///< made when a group first needs it
 
@@ -421,15 +425,39 @@ void add_start_up_rows(Report &report, const QString &where, const StartupRun &s
     memory.met = startup.runs > 0 && peak_mb < PROGRAM_RSS_GOAL_MB;
 }
 
+/// The bare window's mapping, and the real program's against it.
+void add_bare_window_rows(
+    Report &report, const QString &where, const StartupRun &startup, const StartupRun &bare)
+{
+    report.add(QStringLiteral("Start-up %1: bare Qt window (a button and a drop-down list), "
+                              "spawn to window mapped")
+                   .arg(where),
+        QStringLiteral("ms"), summarize(bare.mapped_ms), 1);
+    const double program = summarize(startup.mapped_ms).median;
+    const double floor = summarize(bare.mapped_ms).median;
+    if (startup.runs == 0 || bare.runs == 0 || floor <= 0)
+        return;
+    ReportRow &beside = report.add_value(
+        QStringLiteral("Start-up %1: window mapped, real program against the bare window, medians")
+            .arg(where),
+        QStringLiteral("times"), program / floor, 2);
+    beside.nominal = QStringLiteral("%1 against %2 ms").arg(number(program, 1), number(floor, 1));
+    beside.goal = QStringLiteral("≤ %1").arg(number(MAPPED_BESIDE_BARE_GOAL, 1));
+    beside.met = program / floor <= MAPPED_BESIDE_BARE_GOAL;
+}
+
 void measure_start_up(Run &run)
 {
     for (const Platform &platform : platforms()) {
         QString display;
         if (!display_for(run, platform, display))
             continue;
-        progress(qPrintable(QStringLiteral("start-up of the real program %1").arg(platform.label)));
-        add_start_up_rows(run.report, platform.label,
-            measure_startup(run.program, run.probe, platform.name, display, run.plan.starts));
+        progress(qPrintable(QStringLiteral("start-up of the real program and a bare window %1")
+                                .arg(platform.label)));
+        const std::vector<StartupRun> started = measure_startup(
+            {run.program, run.bare_window}, run.probe, platform.name, display, run.plan.starts);
+        add_start_up_rows(run.report, platform.label, started.at(0));
+        add_bare_window_rows(run.report, platform.label, started.at(0), started.at(1));
     }
 }
 
@@ -602,6 +630,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption probe(QStringLiteral("probe"),
         QStringLiteral("The start-up probe library."), QStringLiteral("path"),
         QStringLiteral(SERVO_BENCH_PROBE));
+    const QCommandLineOption bare_window(QStringLiteral("bare-window"),
+        QStringLiteral("The bare Qt window whose start-up the program's is held against."),
+        QStringLiteral("path"), QStringLiteral(SERVO_BENCH_BARE_WINDOW));
     const QCommandLineOption same_id(QStringLiteral("same-app-id"),
         QStringLiteral("Soak with all 32 servos answering to one application ID."));
     QStringList group_names;
@@ -611,7 +642,7 @@ int main(int argc, char *argv[])
         QStringLiteral("Measures only these groups, separated by commas: %1.")
             .arg(group_names.join(QStringLiteral(", "))),
         QStringLiteral("groups"));
-    parser.addOptions({quick, only, soak, interval, same_id, program, demo, probe});
+    parser.addOptions({quick, only, soak, interval, same_id, program, demo, probe, bare_window});
     parser.process(app);
 
     // The tool's own lines ("Opening ...") would only clutter the table.
@@ -627,6 +658,6 @@ int main(int argc, char *argv[])
             return 2;
         }
     Run run{parser.isSet(quick) ? QUICK : FULL, parser.value(program), parser.value(demo),
-        parser.value(probe), {}, {}};
+        parser.value(probe), parser.value(bare_window), {}, {}};
     return run_benchmark(run, chosen, parser.isSet(quick));
 }

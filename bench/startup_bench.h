@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -21,8 +22,10 @@ struct StartupRun
     int gl_runs = 0;
 };
 
-/// Spawns \a program on \a platform ("offscreen", or "xcb" on the X server at
-/// \a display) \a repetitions times, after one warm-up run that is not
-/// counted, with \a probe preloaded to report its moments.
-StartupRun measure_startup(const QString &program, const QString &probe, const QString &platform,
-    const QString &display, int repetitions);
+/// Spawns each of \a programs on \a platform ("offscreen", or "xcb" on the X
+/// server at \a display) \a repetitions times, after one warm-up run each
+/// that is not counted, with \a probe preloaded to report its moments. The
+/// programs take turns, so that a change in the machine's load meets them
+/// alike. One run each, in their order.
+std::vector<StartupRun> measure_startup(const QStringList &programs, const QString &probe,
+    const QString &platform, const QString &display, int repetitions);

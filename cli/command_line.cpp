@@ -9,10 +9,8 @@
 #include "link/bus_frame.h"
 #include "link/serial_thread.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -35,14 +33,16 @@ const OptionEntry OPTIONS[] = {
         "answers."},
     {"seconds", nullptr, "S",
         "How long to wait for servos to answer, counted from the start (default %1: long "
-        "enough to hear every slot of a full bus)."},
+        "enough to hear every slot of a full bus; more than the %2 s the line settles)."},
     {"json", nullptr, nullptr,
         "Prints the settings as a settings file, the format Save settings... writes."},
-    {"dry-run", nullptr, nullptr, "Prints the settings that differ and writes nothing."},
+    {"dry-run", nullptr, nullptr,
+        "Prints the settings that differ and writes nothing; exits with 1 when some differ."},
     {"yes", "y", nullptr, "Writes without asking; needed when standard input is not a terminal."},
     {"quiet", "q", nullptr,
         "Shows no progress and no notes on standard error; problems are still reported."},
     {"help", "h", nullptr, "Shows this help."},
+    {"version", "v", nullptr, "Shows the version."},
 };
 
 const OptionEntry &option_entry(const QString &name)
@@ -53,20 +53,27 @@ const OptionEntry &option_entry(const QString &name)
     Q_UNREACHABLE();
 }
 
-QString option_description(const OptionEntry &entry)
+/// The option that \a word names: "--id", "--id=258" or "-q"; nullptr when none does.
+const OptionEntry *option_named(const QString &word)
 {
-    const QString text = QString::fromUtf8(entry.description);
-    return text.contains(QLatin1String("%1")) ? text.arg(default_wait_ms() / 1000) : text;
+    const QString name = word.startsWith(QLatin1String("--"))
+        ? word.mid(2).section(QLatin1Char('='), 0, 0)
+        : QString();
+    for (const OptionEntry &entry : OPTIONS) {
+        if (!name.isEmpty() && name == QLatin1String(entry.name))
+            return &entry;
+        if (entry.short_name && word == QLatin1Char('-') + QLatin1String(entry.short_name))
+            return &entry;
+    }
+    return nullptr;
 }
 
-QCommandLineOption make_option(const OptionEntry &entry)
+QString option_description(const OptionEntry &entry)
 {
-    QStringList names{QLatin1String(entry.name)};
-    if (entry.short_name)
-        names.prepend(QLatin1String(entry.short_name));
-    return entry.value_name
-        ? QCommandLineOption(names, option_description(entry), QLatin1String(entry.value_name))
-        : QCommandLineOption(names, option_description(entry));
+    QString text = QString::fromUtf8(entry.description);
+    if (text.contains(QLatin1String("%1")))
+        text = text.arg(default_wait_ms() / 1000).arg(SerialThread::SETTLE_MS / 1000);
+    return text;
 }
 
 /// "-y, --yes" or "--id ID".
@@ -107,17 +114,14 @@ QString table_row(const QString &name, const QString &description, int column = 
     return row.leftJustified(column) + wrapped(description, column).mid(column);
 }
 
-QString try_help(const QString &command = QString())
-{
-    return command.isEmpty() ? QStringLiteral("Try 'servoctl --help'.")
-                             : QStringLiteral("Try 'servoctl %1 --help'.").arg(command);
-}
-
-ParsedCommandLine usage_error(const QString &message, const QString &command = QString())
+/// A usage error: one sentence, and where the help is, on one line.
+ParsedCommandLine usage_error(const QString &sentence, const Command *command = nullptr)
 {
     ParsedCommandLine parsed;
     parsed.kind = ParsedCommandLine::Kind::Usage;
-    parsed.text = message + QLatin1Char('\n') + try_help(command);
+    parsed.text = command
+        ? QStringLiteral("%1 Try 'servoctl %2 --help'.").arg(sentence, QLatin1String(command->name))
+        : QStringLiteral("%1 Try 'servoctl --help'.").arg(sentence);
     return parsed;
 }
 
@@ -129,37 +133,43 @@ QStringList setting_keys()
     return keys;
 }
 
-/// "0 is 120 Deg, 1 is 90 Deg, 2 is 180 Deg"; empty for a setting without named values.
-QString choices_text(const Setting &setting)
+/// "120 (0), 90 (1) or 180 (2)"; empty for a setting without named values.
+QString names_text(const Setting &setting)
 {
-    QStringList choices;
+    QStringList names;
     for (const SettingChoice &choice : choices_of(setting))
-        choices << QStringLiteral("%1 is %2").arg(choice.value).arg(QLatin1String(choice.text));
-    return choices.join(QStringLiteral(", "));
+        names << QStringLiteral("%1 (%2)").arg(QLatin1String(choice.name)).arg(choice.value);
+    if (names.size() < 2)
+        return names.join(QString());
+    return QStringLiteral("%1 or %2")
+        .arg(names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.last());
 }
 
 /// NAME=VALUE, with a name of the settings file and a value the setting
-/// holds; an error in plain words otherwise.
+/// holds, by its name or its code; an error in plain words otherwise.
 std::optional<std::pair<std::uint8_t, int>> parse_setting(const QString &text, QString &error)
 {
     const int equals = text.indexOf(QLatin1Char('='));
     if (equals <= 0) {
-        error = QStringLiteral("\"%1\" is not NAME=VALUE").arg(text.left(40));
+        error = QStringLiteral("\"%1\" is not NAME=VALUE.").arg(text.left(40));
         return std::nullopt;
     }
     const QString name = text.left(equals).trimmed().toLower();
     const Setting *setting = setting_by_key(name.toLatin1().constData());
     if (!setting) {
-        error = QStringLiteral("unknown setting \"%1\": the settings are %2")
+        error = QStringLiteral("Unknown setting \"%1\": the settings are %2.")
                     .arg(text.left(equals).left(40), setting_keys().join(QStringLiteral(", ")));
         return std::nullopt;
     }
     const QString typed = text.mid(equals + 1);
+    if (const SettingChoice *choice
+        = choice_named(*setting, typed.trimmed().toLower().toLatin1().constData()))
+        return std::make_pair(setting->item, choice->value);
     const FieldNumber number = read_field_number(typed, setting->range);
     if (number.verdict != FieldNumber::Verdict::Fits) {
         error = status_text::number_refused(setting->item, typed);
-        if (const QString choices = choices_text(*setting); !choices.isEmpty())
-            error += QStringLiteral(" %1.").arg(choices.left(1).toUpper() + choices.mid(1));
+        if (const QString names = names_text(*setting); !names.isEmpty())
+            error += QStringLiteral(" It takes %1, by name or code.").arg(names);
         return std::nullopt;
     }
     return std::make_pair(setting->item, number.value);
@@ -177,65 +187,128 @@ std::optional<std::uint8_t> parse_position(const QString &text)
     return std::nullopt;
 }
 
-/// Reads what follows the command's name; \a invocation gets what it says.
-std::optional<QString> read_command(
-    const Command &command, const QStringList &rest, Invocation &invocation, bool &help)
+/// An option as it stood on the command line.
+struct GivenOption
 {
-    QCommandLineParser parser;
-    QList<QCommandLineOption> options;
-    for (const QString &name : command.options + QStringList{QStringLiteral("help")})
-        options << make_option(option_entry(name));
-    parser.addOptions(options);
-    if (!parser.parse(QStringList{QStringLiteral("servoctl")} + rest))
-        return parser.errorText();
-    // Only the options the command takes were declared.
-    const auto given = [&](const char *name) {
-        return command.options.contains(QLatin1String(name)) && parser.isSet(QLatin1String(name));
-    };
-    help = parser.isSet(QStringLiteral("help"));
-    if (help)
-        return std::nullopt;
+    const OptionEntry *entry;
+    /// As typed: "-q", "--id".
+    QString typed;
+    QString value;
+};
 
-    const QStringList arguments = parser.positionalArguments();
+/// The command line's words sorted into options and operands: options may
+/// stand anywhere, before or after the command; "--" ends them.
+struct SortedWords
+{
+    QList<GivenOption> options;
+    QStringList operands;
+    /// The first word that makes no sense as an option, in a sentence.
+    QString error;
+};
+
+SortedWords sort_words(const QStringList &words)
+{
+    SortedWords sorted;
+    bool options_ended = false;
+    for (int index = 0; index < words.size(); ++index) {
+        const QString &word = words.at(index);
+        if (options_ended || !word.startsWith(QLatin1Char('-')) || word == QLatin1String("-")) {
+            sorted.operands << word;
+            continue;
+        }
+        if (word == QLatin1String("--")) {
+            options_ended = true;
+            continue;
+        }
+        const OptionEntry *entry = option_named(word);
+        if (!entry) {
+            if (sorted.error.isEmpty())
+                sorted.error = QStringLiteral("Unknown option \"%1\".").arg(word.left(40));
+            continue;
+        }
+        GivenOption given{entry, word.section(QLatin1Char('='), 0, 0), QString()};
+        const int equals = word.indexOf(QLatin1Char('='));
+        if (!entry->value_name) {
+            if (equals >= 0 && sorted.error.isEmpty())
+                sorted.error = QStringLiteral("%1 takes no value.").arg(given.typed);
+        } else if (equals >= 0) {
+            given.value = word.mid(equals + 1);
+        } else if (index + 1 < words.size()) {
+            given.value = words.at(++index);
+        } else if (sorted.error.isEmpty()) {
+            sorted.error = QStringLiteral("%1 needs a value: %1 %2.")
+                               .arg(given.typed, QLatin1String(entry->value_name));
+        }
+        sorted.options << given;
+    }
+    return sorted;
+}
+
+/// The last value given to the option \a name; nothing when it was not given.
+std::optional<QString> value_of(const QList<GivenOption> &options, const char *name)
+{
+    std::optional<QString> value;
+    for (const GivenOption &given : options)
+        if (std::strcmp(given.entry->name, name) == 0)
+            value = given.value;
+    return value;
+}
+
+/// Reads the command's options and arguments; \a invocation gets what they say.
+std::optional<QString> read_command(
+    const Command &command, const SortedWords &sorted, Invocation &invocation)
+{
+    for (const GivenOption &given : sorted.options) {
+        const QString name = QLatin1String(given.entry->name);
+        if (!command.options.contains(name) && name != QLatin1String("help"))
+            return QStringLiteral("%1 does not take %2.")
+                .arg(QLatin1String(command.name), given.typed);
+    }
+    const QStringList arguments = sorted.operands.mid(1);
     if (arguments.size() < command.fewest_arguments)
-        return QStringLiteral("%1 needs %2")
+        return QStringLiteral("%1 needs %2.")
             .arg(QLatin1String(command.name),
                 QString::fromUtf8(command.synopsis)
                     .split(QLatin1Char(' '))
                     .mid(0, command.fewest_arguments)
                     .join(QLatin1Char(' ')));
     if (command.most_arguments >= 0 && arguments.size() > command.most_arguments)
-        return QStringLiteral("%1 takes %2; \"%3\" is one too many")
+        return QStringLiteral("%1 takes %2; \"%3\" is one too many.")
             .arg(QLatin1String(command.name), QString::fromUtf8(command.synopsis),
                 arguments.at(command.most_arguments).left(40));
 
-    if (given("id")) {
-        const QString typed = parser.value(QStringLiteral("id"));
-        const FieldNumber id = read_field_number(typed, {1, 0xFFFF});
+    if (const std::optional<QString> typed = value_of(sorted.options, "id")) {
+        const FieldNumber id = read_field_number(*typed, {1, 0xFFFF});
         if (id.verdict != FieldNumber::Verdict::Fits)
-            return QStringLiteral("--id takes an application ID from 1 to 65535, not \"%1\"")
-                .arg(typed.left(20));
+            return QStringLiteral("--id takes an application ID from 1 to 65535, not \"%1\".")
+                .arg(typed->left(20));
         invocation.app_id = std::uint16_t(id.value);
     }
     invocation.wait_ms = default_wait_ms();
-    if (given("seconds")) {
-        const QString typed = parser.value(QStringLiteral("seconds"));
+    if (const std::optional<QString> typed = value_of(sorted.options, "seconds")) {
         bool number = false;
-        const double seconds = typed.toDouble(&number);
-        if (!number || !std::isfinite(seconds) || seconds <= 0 || seconds > MOST_SECONDS)
-            return QStringLiteral("--seconds takes a number of seconds above 0 and up to %1, "
-                                  "not \"%2\"")
+        const double seconds = typed->toDouble(&number);
+        if (!number || !std::isfinite(seconds) || seconds > MOST_SECONDS)
+            return QStringLiteral("--seconds takes a number of seconds up to %1, not \"%2\".")
                 .arg(MOST_SECONDS)
-                .arg(typed.left(20));
+                .arg(typed->left(20));
+        // Nothing is polled while the line settles: a shorter wait could
+        // only ever end in "no servo answered".
+        if (seconds * 1000 <= SerialThread::SETTLE_MS)
+            return QStringLiteral("--seconds %1 ends before any servo can answer: the line "
+                                  "settles for %2 s after the port is opened, and only then is "
+                                  "the bus polled. Give more than %2.")
+                .arg(typed->left(20))
+                .arg(SerialThread::SETTLE_MS / 1000);
         invocation.wait_ms = int(std::lround(seconds * 1000));
     }
-    invocation.json = given("json");
-    invocation.dry_run = given("dry-run");
-    invocation.yes = given("yes");
-    invocation.quiet = given("quiet");
+    invocation.json = value_of(sorted.options, "json").has_value();
+    invocation.dry_run = value_of(sorted.options, "dry-run").has_value();
+    invocation.yes = value_of(sorted.options, "yes").has_value();
+    invocation.quiet = value_of(sorted.options, "quiet").has_value();
 
     // Every argument's meaning follows from the synopsis: PORT, then FILE,
-    // a position or the settings.
+    // NAME, a position or the settings.
     const QStringList roles = QString::fromUtf8(command.synopsis).split(QLatin1Char(' '));
     for (int index = 0; index < arguments.size(); ++index) {
         const QString &argument = arguments.at(index);
@@ -243,11 +316,17 @@ std::optional<QString> read_command(
         if (role == QLatin1String("PORT")) {
             invocation.port = argument;
         } else if (role == QLatin1String("FILE")) {
-            invocation.file = argument;
+            invocation.files << argument;
+        } else if (role == QLatin1String("NAME")) {
+            const Setting *setting = setting_by_key(argument.toLower().toLatin1().constData());
+            if (!setting)
+                return QStringLiteral("Unknown setting \"%1\": the settings are %2.")
+                    .arg(argument.left(40), setting_keys().join(QStringLiteral(", ")));
+            invocation.item = setting->item;
         } else if (role.startsWith(QLatin1String("left|"))) {
             const std::optional<std::uint8_t> position = parse_position(argument);
             if (!position)
-                return QStringLiteral("move takes left, center or right, not \"%1\"")
+                return QStringLiteral("move takes left, center or right, not \"%1\".")
                     .arg(argument.left(20));
             invocation.position = *position;
         } else if (role.startsWith(QLatin1String("NAME=VALUE"))) {
@@ -257,11 +336,13 @@ std::optional<QString> read_command(
                 return error;
             for (const auto &given : invocation.settings)
                 if (given.first == setting->first)
-                    return QStringLiteral("%1 is given twice")
+                    return QStringLiteral("%1 is given twice.")
                         .arg(ServoSettings::key(setting->first));
             invocation.settings << *setting;
         }
     }
+    if (!invocation.files.isEmpty())
+        invocation.file = invocation.files.first();
     return std::nullopt;
 }
 
@@ -278,47 +359,41 @@ int default_wait_ms()
 
 ParsedCommandLine parse_command_line(const QStringList &arguments, const QList<Command> &commands)
 {
-    const QStringList words = arguments.mid(1);
-    int first = 0;
-    // Before the command: only the program's own --help and --version.
-    for (; first < words.size() && words.at(first).startsWith(QLatin1Char('-')); ++first) {
-        const QString &word = words.at(first);
-        ParsedCommandLine parsed;
-        if (word == QLatin1String("--help") || word == QLatin1String("-h")) {
-            parsed.kind = ParsedCommandLine::Kind::Help;
-            parsed.text = program_help(commands);
-            return parsed;
-        }
-        if (word == QLatin1String("--version") || word == QLatin1String("-v")) {
-            parsed.kind = ParsedCommandLine::Kind::Version;
-            parsed.text = QStringLiteral("servoctl %1\n").arg(QLatin1String(SERVO_CONFIG_VERSION));
-            return parsed;
-        }
-        return usage_error(
-            QStringLiteral("unknown option \"%1\" before the command").arg(word.left(40)));
-    }
-    if (first == words.size())
-        return usage_error(QStringLiteral("no command given"));
-
-    const QString name = words.at(first);
+    const SortedWords sorted = sort_words(arguments.mid(1));
     const Command *command = nullptr;
-    for (const Command &candidate : commands)
-        if (name == QLatin1String(candidate.name))
-            command = &candidate;
-    if (!command)
-        return usage_error(QStringLiteral("unknown command \"%1\"").arg(name.left(40)));
+    if (!sorted.operands.isEmpty())
+        for (const Command &candidate : commands)
+            if (sorted.operands.first() == QLatin1String(candidate.name))
+                command = &candidate;
+    if (!sorted.error.isEmpty())
+        return usage_error(sorted.error, command);
 
+    const bool help = value_of(sorted.options, "help").has_value();
     ParsedCommandLine parsed;
-    parsed.invocation.command = command;
-    bool help = false;
-    if (const std::optional<QString> error
-        = read_command(*command, words.mid(first + 1), parsed.invocation, help))
-        return usage_error(*error, name);
+    if (value_of(sorted.options, "version") && !(help && command)) {
+        parsed.kind = ParsedCommandLine::Kind::Version;
+        parsed.text = QStringLiteral("servoctl %1\n").arg(QLatin1String(SERVO_CONFIG_VERSION));
+        return parsed;
+    }
+    if (help && !command && sorted.operands.isEmpty()) {
+        parsed.kind = ParsedCommandLine::Kind::Help;
+        parsed.text = program_help(commands);
+        return parsed;
+    }
+    if (sorted.operands.isEmpty())
+        return usage_error(QStringLiteral("No command given."));
+    if (!command)
+        return usage_error(
+            QStringLiteral("Unknown command \"%1\".").arg(sorted.operands.first().left(40)));
     if (help) {
         parsed.kind = ParsedCommandLine::Kind::Help;
         parsed.text = command_help(*command);
         return parsed;
     }
+
+    parsed.invocation.command = command;
+    if (const std::optional<QString> error = read_command(*command, sorted, parsed.invocation))
+        return usage_error(*error, command);
     parsed.kind = ParsedCommandLine::Kind::Run;
     return parsed;
 }
@@ -343,9 +418,9 @@ QString program_help(const QList<Command> &commands)
     text += table_row(QStringLiteral("-v, --version"), QStringLiteral("Shows the version."))
         + QLatin1Char('\n');
     text += QStringLiteral("\n")
-        + wrapped(QStringLiteral("PORT is a short name such as ttyUSB0 or a path such as "
-                                 "/dev/ttyUSB0. Results go to standard output, reports to "
-                                 "standard error."),
+        + wrapped(QStringLiteral("Options may stand before or after the command. PORT is a "
+                                 "short name such as ttyUSB0 or a path such as /dev/ttyUSB0. "
+                                 "Results go to standard output, reports to standard error."),
             0)
         + QStringLiteral("\n\nExit codes:\n");
     for (const ExitCodeMeaning &exit : EXIT_CODES)
@@ -362,14 +437,14 @@ QString command_help(const Command &command)
     for (const QString &paragraph :
         QString::fromUtf8(command.description).split(QStringLiteral("\n\n")))
         text += QLatin1Char('\n') + wrapped(paragraph, 0) + QLatin1Char('\n');
-    if (QString::fromUtf8(command.synopsis).contains(QLatin1String("NAME=VALUE"))) {
+    if (QString::fromUtf8(command.synopsis).contains(QLatin1String("NAME"))) {
         text += QStringLiteral("\nSettings:\n");
         for (const Setting &setting : SERVO_SETTINGS) {
-            QString range
-                = QStringLiteral("%1 to %2").arg(setting.range.minimum).arg(setting.range.maximum);
-            if (const QString choices = choices_text(setting); !choices.isEmpty())
-                range += QStringLiteral(": ") + choices;
-            text += table_row(QLatin1String(setting.file_key), range) + QLatin1Char('\n');
+            const QString names = names_text(setting);
+            const QString values = names.isEmpty()
+                ? QStringLiteral("%1 to %2").arg(setting.range.minimum).arg(setting.range.maximum)
+                : QStringLiteral("%1, by name or code").arg(names);
+            text += table_row(QLatin1String(setting.file_key), values) + QLatin1Char('\n');
         }
     }
     text += QStringLiteral("\nOptions:\n");

@@ -46,7 +46,11 @@ struct Invocation
     bool dry_run = false;
     bool yes = false;
     bool quiet = false;
+    /// The first FILE; diff takes two.
     QString file;
+    QStringList files;
+    /// get: the setting asked for.
+    std::uint8_t item = 0;
     /// Settings to write, by item, in the order given.
     QList<std::pair<std::uint8_t, int>> settings;
     /// Where to move: TRESK_LEFT, TRESK_CENTER or TRESK_RIGHT.

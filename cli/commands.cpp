@@ -7,7 +7,7 @@ const QList<Command> &servoctl_commands()
             "Lists the serial ports the machine knows, one a line: the short name to give as "
             "PORT, then what the system says the port is and who made it. Pseudo-terminals, "
             "such as servo-sim's line, are never listed: give their path as PORT.",
-            {}, 0, 0, list_ports},
+            {QStringLiteral("quiet")}, 0, 0, list_ports},
         {"scan", "PORT [--seconds S]",
             "Lists the servos heard on PORT: application ID and slot, one a line.",
             "Opens PORT, lets the line settle for 2 s and listens until --seconds have passed "
@@ -23,6 +23,13 @@ const QList<Command> &servoctl_commands()
             {QStringLiteral("id"), QStringLiteral("json"), QStringLiteral("seconds"),
                 QStringLiteral("quiet")},
             1, 1, read_settings},
+        {"get", "PORT NAME [--id ID]", "Prints one setting's value alone, for a script.",
+            "Reads the servo's settings and prints the value of the setting NAME alone on one "
+            "line, as in p1=$(servoctl get ttyUSB0 p1): a number, or the value's name for a "
+            "setting whose values have names (range: 120, 90 or 180; motor_polarity: normal or "
+            "reverse), which servoctl set takes back as it is. Nothing is written to the servo.",
+            {QStringLiteral("id"), QStringLiteral("seconds"), QStringLiteral("quiet")}, 2, 2,
+            get_setting},
         {"set", "PORT NAME=VALUE... [--id ID]",
             "Writes settings, each saved in the servo and read back.",
             "Writes each setting given, one after another: its value, the save command and a "
@@ -48,12 +55,20 @@ const QList<Command> &servoctl_commands()
             "servo's nine settings, prints those that differ (\"p1  120 -> 150\") and writes "
             "only those, one after another, each saved and read back. On a terminal it asks "
             "first; when standard input is not a terminal it writes only with --yes. With "
-            "--dry-run it prints the differences and writes nothing.\n\n"
+            "--dry-run it prints the differences and writes nothing, and exits with 0 when "
+            "nothing differs and with 1 when something would be written, as diff does.\n\n"
             "Settings are copied from one servo to another with servoctl save on the first and "
             "servoctl load on the second.",
             {QStringLiteral("id"), QStringLiteral("dry-run"), QStringLiteral("yes"),
                 QStringLiteral("seconds"), QStringLiteral("quiet")},
             2, 2, load_settings},
+        {"diff", "FILE FILE", "Compares the settings of two settings files, without a servo.",
+            "Checks both files whole, as load does, and prints each setting whose values "
+            "differ (\"p1  120 -> 150\": the first file's value, then the second's). Exits, as "
+            "diff does, with 0 when the settings are the same and with 1 when some differ; the "
+            "servo's ID, slot and date, which a file also keeps, are not compared. No port is "
+            "opened.",
+            {QStringLiteral("quiet")}, 2, 2, compare_files},
         {"move", "PORT left|center|right [--id ID]",
             "Moves a servo to its left end, center or right end.",
             "Sends the move once the servo's values are read. A move is not saved in the "

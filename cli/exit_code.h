@@ -5,6 +5,7 @@
 enum class ExitCode : int {
     Ok = 0, ///< done as asked
     Declined = 1, ///< the question before a load was answered no: nothing was written
+    Differs = 1, ///< settings differ (load --dry-run, diff), as diff(1) says it
     Usage = 2, ///< the command line makes no sense: nothing was sent
     Port = 3, ///< the port cannot be opened, or was lost
     NoServo = 4, ///< no servo answered, or not the one asked for, or it stopped answering
@@ -22,7 +23,9 @@ struct ExitCodeMeaning
 
 inline constexpr ExitCodeMeaning EXIT_CODES[] = {
     {ExitCode::Ok, "success"},
-    {ExitCode::Declined, "the load was declined at the question; nothing was written"},
+    {ExitCode::Declined,
+        "the load was declined at the question, or settings differ (load --dry-run, diff); "
+        "nothing was written"},
     {ExitCode::Usage, "wrong usage; nothing was sent"},
     {ExitCode::Port, "the port cannot be opened or was lost"},
     {ExitCode::NoServo, "no servo answered (or not the one asked for) within the wait"},

@@ -28,7 +28,7 @@ ExitCode load_settings(const Invocation &invocation, Terminal &terminal)
     if (!invocation.yes && !invocation.dry_run && !Terminal::input_is_terminal()) {
         terminal.problem(QStringLiteral("Not loaded: standard input is not a terminal, so "
                                         "nobody can be asked. Add --yes to write, or --dry-run "
-                                        "to compare only. Nothing was written.\n"
+                                        "to compare only. Nothing was written. "
                                         "Try 'servoctl load --help'."));
         return ExitCode::Usage;
     }
@@ -56,9 +56,10 @@ ExitCode load_settings(const Invocation &invocation, Terminal &terminal)
         terminal.note(QStringLiteral("%1 holds what the servo holds: nothing to write.").arg(name));
         return line.finish();
     }
+    // As diff says it: 1, something would be written.
     if (invocation.dry_run) {
         terminal.note(QStringLiteral("Dry run: nothing was written."));
-        return line.finish();
+        return first_failure(line.finish(), ExitCode::Differs);
     }
 
     if (!invocation.yes) {

@@ -1,20 +1,28 @@
 #include "cli/settings_lines.h"
 
-#include "config/parameter_items.h"
+#include "config/settings_table.h"
 
 namespace {
 
 /// One more than the longest key, "right_point_offset".
 constexpr int KEY_COLUMN = 20;
 
+/// The value's name with its code beside it, as the settings file keeps it.
 QString value_words(std::uint8_t item, int value)
 {
+    const QString word = value_word(item, value);
     const QString number = QString::number(value);
-    const QString text = value_text(item, value);
-    return text == number ? number : QStringLiteral("%1 (%2)").arg(number, text);
+    return word == number ? number : QStringLiteral("%1 (code %2)").arg(word, number);
 }
 
 } // namespace
+
+QString value_word(std::uint8_t item, int value)
+{
+    const Setting *setting = setting_of(item);
+    const SettingChoice *choice = setting ? choice_of(*setting, value) : nullptr;
+    return choice ? QLatin1String(choice->name) : QString::number(value);
+}
 
 QString setting_line(std::uint8_t item, int value)
 {

@@ -7,9 +7,13 @@
 #include <cstdint>
 
 /// The lines servoctl prints for settings: the settings file's key, then
-/// the value, with its name where the value has one.
+/// the value, by its name where the value has one.
 
-/// "p1                  150", "range               2 (180 Deg)".
+/// The value as servoctl set takes it back: "150", "180", "reverse"; the
+/// number for a value that has no name.
+QString value_word(std::uint8_t item, int value);
+
+/// "p1                  150", "range               180 (code 2)".
 QString setting_line(std::uint8_t item, int value);
 
 /// "p1                  120 -> 150".

@@ -6,6 +6,7 @@
 #include "app/servo_window.h"
 
 #include "app/accessible_state.h"
+#include "app/button_group_focus.h"
 #include "config/number_entry.h"
 #include "config/parameter_items.h"
 
@@ -17,6 +18,16 @@
 
 void servoWindow::connect_controls()
 {
+    // One press, one action: a pressed range or position button hands the
+    // focus to its group before its handler may disable it, so that a
+    // repeated key acts on nothing. Made first, so connected first.
+    auto *positions = new ButtonGroupFocus({button_left, button_center, button_right},
+        QStringLiteral("Position buttons"), QStringLiteral("Last position commanded"), this);
+    positions->setObjectName(QStringLiteral("position_buttons"));
+    auto *ranges = new ButtonGroupFocus({button_120, button_90, button_180},
+        QStringLiteral("Travel range buttons"), QStringLiteral("Current range"), this);
+    ranges->setObjectName(QStringLiteral("range_buttons"));
+
     connect(button_left, &QPushButton::pressed, this, &servoWindow::button_left_down);
     connect(button_center, &QPushButton::pressed, this, &servoWindow::button_center_down);
     connect(button_right, &QPushButton::pressed, this, &servoWindow::button_right_down);

@@ -25,3 +25,11 @@ const SettingChoice *choice_of(const Setting &setting, int value)
             return &choice;
     return nullptr;
 }
+
+const SettingChoice *choice_named(const Setting &setting, const char *name)
+{
+    for (const SettingChoice &choice : choices_of(setting))
+        if (std::strcmp(choice.name, name) == 0)
+            return &choice;
+    return nullptr;
+}

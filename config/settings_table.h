@@ -27,6 +27,8 @@ struct SettingChoice
     int value;
     /// The value in words: "90 Deg", "reverse".
     const char *text;
+    /// The value's name on the command line, in lower case: "90", "reverse".
+    const char *name;
     /// The range button's object name, or the toggle's.
     const char *control;
     /// The button's caption, or the toggle's caption in that state.
@@ -76,23 +78,24 @@ struct Setting
 };
 
 inline constexpr SettingChoice RANGE_CHOICES[] = {
-    {RANGE_120, "120 Deg", "button_120", "120 Deg", "120 Deg: travel range 120 degrees",
+    {RANGE_120, "120 Deg", "120", "button_120", "120 Deg", "120 Deg: travel range 120 degrees",
         "Sets the servo's travel range to 120 degrees and saves it; the disabled range button "
         "marks the current range",
         3, 0},
-    {RANGE_90, "90 Deg", "button_90", "90 Deg", "90 Deg: travel range 90 degrees",
+    {RANGE_90, "90 Deg", "90", "button_90", "90 Deg", "90 Deg: travel range 90 degrees",
         "Sets the servo's travel range to 90 degrees and saves it; the disabled range button "
         "marks the current range",
         3, 1},
-    {RANGE_180, "180 Deg", "button_180", "180 Deg", "180 Deg: travel range 180 degrees",
+    {RANGE_180, "180 Deg", "180", "button_180", "180 Deg", "180 Deg: travel range 180 degrees",
         "Sets the servo's travel range to 180 degrees and saves it; the disabled range button "
         "marks the current range",
         3, 2},
 };
 
 inline constexpr SettingChoice MOTOR_POLARITY_CHOICES[] = {
-    {0, "normal", "button_motor_dir", "Motor Install Normal", nullptr, nullptr, -1, -1},
-    {1, "reverse", "button_motor_dir", "Motor Install Reverse", nullptr, nullptr, -1, -1},
+    {0, "normal", "normal", "button_motor_dir", "Motor Install Normal", nullptr, nullptr, -1, -1},
+    {1, "reverse", "reverse", "button_motor_dir", "Motor Install Reverse", nullptr, nullptr, -1,
+        -1},
 };
 
 /// The nine settings, in the order they are read as soon as a servo attaches.
@@ -155,6 +158,9 @@ const Setting *setting_by_key(const char *key);
 
 /// The choice of \a setting whose value is \a value; nullptr when none is.
 const SettingChoice *choice_of(const Setting &setting, int value);
+
+/// The choice of \a setting whose name is \a name; nullptr when none is.
+const SettingChoice *choice_named(const Setting &setting, const char *name);
 
 /// The choices of \a setting, for range-for.
 struct ChoiceList

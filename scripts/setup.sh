@@ -40,6 +40,17 @@ build_tree() {
     cmake --build "$BUILD" -j2
 }
 
+# build_programs <target>...: configures, then builds the programs named and
+# what they need, nothing else (not the tests), showing the build's progress.
+build_programs() {
+    if [ ! -f "$BUILD/CMakeCache.txt" ]; then
+        echo "Building $* for the first time: a few minutes on two cores (see README.md);" \
+            "later starts build only what changed."
+    fi
+    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$BUILD" -j2 --target "$@"
+}
+
 # Like build_tree, into the folder given first (build-asan, build-tsan, ...).
 build_tree_in() {
     local folder="$1"

@@ -2,6 +2,7 @@
 // built in, their two lines offered first in the port list.
 
 #include "app/desktop_platform.h"
+#include "app/desktop_session.h"
 #include "app/program_options.h"
 #include "app/screen_scaling.h"
 #include "app/servo_window.h"
@@ -51,7 +52,8 @@ DemoOptions declare_options(QCommandLineParser &parser)
                             QStringLiteral("file")),
         QCommandLineOption(QStringLiteral("port"),
             QStringLiteral("Offers <path>, such as the line that servo-sim printed, as the first "
-                           "entry of the port list instead of the built-in virtual servos."),
+                           "entry of the port list instead of the built-in virtual servos; "
+                           "given more than once, each in turn."),
             QStringLiteral("path"))};
     options.screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(options.screenshot);
@@ -69,7 +71,9 @@ int main(int argc, char *argv[])
     if (const std::optional<int> code = answer_without_display(parser, argc, argv))
         return *code;
     scale_to_screen();
+    DesktopSessionNeeded needs_desktop("servo-config-demo");
     QApplication app(argc, argv);
+    needs_desktop.found();
     parser.process(app);
 
     // The built-in lines: one servo, and three servos with their own
@@ -77,7 +81,8 @@ int main(int argc, char *argv[])
     std::vector<std::unique_ptr<DemoLine>> lines;
     QList<SerialPortEntry> virtual_ports;
     if (parser.isSet(options.port)) {
-        virtual_ports << SerialPortEntry{parser.value(options.port), QString(), QString()};
+        for (const QString &path : parser.values(options.port))
+            virtual_ports << SerialPortEntry{path, QString(), QString()};
     } else {
         lines.push_back(std::make_unique<DemoLine>(1));
         lines.push_back(

@@ -27,10 +27,15 @@ int main(int argc, char *argv[])
 
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("servo-sim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SERVO_CONFIG_VERSION));
 
     QCommandLineParser parser;
     add_sim_options(parser);
     parser.process(app);
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("servo-sim %s\n", SERVO_CONFIG_VERSION);
+        return 0;
+    }
     QString error;
     const auto options = read_sim_options(parser, error);
     if (!options) {

@@ -122,6 +122,9 @@ void add_sim_options(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(description());
     parser.addHelpOption();
+    // Not addVersionOption(): -v is --verbose here.
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("version"), QStringLiteral("Displays the version.")));
     parser.addOptions({
         {{QStringLiteral("n"), SERVOS},
             QStringLiteral("Puts <count> servos (1-32) on slots 1, 2, 3, ... (the 32nd on "

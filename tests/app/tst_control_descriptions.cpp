@@ -197,7 +197,11 @@ void tst_control_descriptions::accessible_tree_names_every_control()
         names.insert(name);
         found << object->objectName();
     }
-    QCOMPARE(found, grid_order + QStringList{"status_line"});
+    // Each group of buttons that keeps the focus stands right after its buttons.
+    QStringList expected = grid_order + QStringList{"status_line"};
+    expected.insert(expected.indexOf("button_right") + 1, "position_buttons");
+    expected.insert(expected.indexOf("button_180") + 1, "range_buttons");
+    QCOMPARE(found, expected);
 }
 
 void tst_control_descriptions::names_stay_visible_when_fields_hold_values()

@@ -1,17 +1,23 @@
 #!/usr/bin/python3
 """The demo window as a screen reader meets it: the real AT-SPI tree of
-servo-config-demo, walked and listened to with pyatspi while the test drives
-the window (Connect, a refused number, a saved value, the moves, a load).
+servo-config-demo, on two virtual servos that servo-sim plays, walked and
+listened to with pyatspi while the test drives the window (a port chosen with
+the keyboard, Connect, a refused number, a saved value, the moves, a move
+pressed twice with Space, a load, the attached servo falling silent while
+another answers, a servo chosen with the keyboard).
 
-Checks that every change of the status line is announced (text and name
-change events from a status bar that exposes its text; errors also as an
-alert that shows itself), that a refused field carries the refusal and its
-reason, that the range and position buttons say which is current, and that
-every control, the port list and the comparison before a load are named for
-what they are.
+Checks that every change of the status line is announced, once (text and
+name change events from a status bar that exposes its text; errors also as
+an alert that shows itself, unless the next moment contradicts it), that
+"Connect" is named as its caption reads, that a port or servo chosen with the
+keyboard is announced, that a refused field carries the refusal and its
+reason, that the range and position buttons say which is current, that a
+second Space on a move button moves nothing and the focus stays with the
+buttons' group, which says what it marks, and that every control, the port
+list and the comparison before a load are named for what they are.
 
 Run it as
-    /usr/bin/python3 tst_screen_reader.py <servo-config-demo>
+    /usr/bin/python3 tst_screen_reader.py <servo-config-demo> <servo-sim>
 It starts an X server (Xvfb; Qt's AT-SPI bridge needs a real display
 platform) and a D-Bus session of its own, whose accessibility bus lives in
 a folder of its own, and runs the checks inside them.
@@ -23,6 +29,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 # Generous: two busy cores may stall the demo, the bus or the registry for seconds.
@@ -30,6 +37,11 @@ WAIT_S = 90
 # How often the status line's text is read beside the events, to catch a
 # change that no event announced.
 POLL_S = 0.05
+# How long the window lets a sentence about something that went wrong stand
+# before it raises it as an alert (StatusLine::ALERT_SETTLE_MS).
+ALERT_SETTLE_S = 0.3
+# Key symbols.
+SPACE, UP, DOWN, BACKTAB = 0x20, 0xFF52, 0xFF54, 0xFE20
 
 
 def start_display():
@@ -46,7 +58,7 @@ def start_display():
     return server, ":" + number
 
 
-def run_inside_own_session(demo_program):
+def run_inside_own_session(demo_program, sim_program):
     """The display, then the D-Bus session: the accessibility bus that the
     session starts takes its address from both, so nothing of another
     session on this machine can answer in its place."""
@@ -60,7 +72,7 @@ def run_inside_own_session(demo_program):
     env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=scratch, SCREEN_READER_SCRATCH=scratch)
     try:
         code = subprocess.call(["dbus-run-session", "--", sys.executable, __file__, "--inside",
-                                demo_program], env=env)
+                                demo_program, sim_program], env=env)
     finally:
         server.terminate()
         server.wait()
@@ -68,10 +80,10 @@ def run_inside_own_session(demo_program):
     sys.exit(code)
 
 
-if len(sys.argv) == 2:
-    run_inside_own_session(os.path.abspath(sys.argv[1]))
-if len(sys.argv) != 3 or sys.argv[1] != "--inside":
-    sys.exit("usage: tst_screen_reader.py <servo-config-demo>")
+if len(sys.argv) == 3:
+    run_inside_own_session(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]))
+if len(sys.argv) != 4 or sys.argv[1] != "--inside":
+    sys.exit("usage: tst_screen_reader.py <servo-config-demo> <servo-sim>")
 
 try:
     import pyatspi
@@ -101,18 +113,49 @@ subprocess.check_call(["xprop", "-root", "-f", "AT_SPI_BUS", "8s", "-set", "AT_S
                        bus_address])
 
 scratch = os.environ["SCREEN_READER_SCRATCH"]
+
+# Two servos (IDs 257 and 258 in slots 1 and 2) on a line of their own, whose
+# commands the test types; what they hear is kept, read as it comes so that
+# the pipe never fills.
+sim = subprocess.Popen([sys.argv[3], "--servos", "2"], stdin=subprocess.PIPE,
+                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+sim_line = sim.stdout.readline().strip()
+sim_heard = []
+
+
+def keep_sim_output():
+    for line in sim.stdout:
+        sim_heard.append(line.rstrip("\n"))
+
+
+threading.Thread(target=keep_sim_output, daemon=True).start()
+
+
+def sim_command(command):
+    sim.stdin.write(command + "\n")
+    sim.stdin.flush()
+
+
+def moves_heard(where):
+    return sum(1 for line in sim_heard if f"TRESK_CMD = {where} " in line)
+
+
+# A second entry in the port list, to be chosen with the keyboard; it opens nothing.
+other_port = os.path.join(scratch, "no-adapter-here")
 demo_env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                 HOME=scratch)
 demo_env.pop("QT_QPA_PLATFORMTHEME", None)
-demo = subprocess.Popen([sys.argv[2]], env=demo_env, stdout=subprocess.DEVNULL)
+demo = subprocess.Popen([sys.argv[2], "--port", sim_line, "--port", other_port], env=demo_env,
+                        stdout=subprocess.DEVNULL)
 
 
 def finish(code):
-    demo.terminate()
-    try:
-        demo.wait(timeout=WAIT_S)
-    except subprocess.TimeoutExpired:
-        demo.kill()
+    for program in (demo, sim):
+        program.terminate()
+        try:
+            program.wait(timeout=WAIT_S)
+        except subprocess.TimeoutExpired:
+            program.kill()
     sys.exit(code)
 
 
@@ -122,6 +165,7 @@ class Heard:
     """One event, with what its source was at the moment it came."""
 
     def __init__(self, event):
+        self.time = time.monotonic()
         self.type = event.type
         self.detail1 = event.detail1
         self.data = event.any_data if isinstance(event.any_data, str) else None
@@ -222,6 +266,32 @@ def press(button):
     action.doAction(names.index("Press"))
 
 
+def key(symbol):
+    """A key pressed and let go on the keyboard, to whatever has the focus."""
+    pyatspi.Registry.generateKeyboardEvent(symbol, None, pyatspi.KEY_SYM)
+
+
+def click_on(accessible):
+    extents = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(extents.x + extents.width // 2,
+                                        extents.y + extents.height // 2, "b1c")
+
+
+def give_focus(accessible):
+    """Makes the window active (a click on the status line, where a click does
+    nothing), then gives \a accessible the keyboard focus."""
+    click_on(status_line)
+    pump(0.3)
+    accessible.queryComponent().grabFocus()
+    wait_for(lambda: "focused" in states(accessible), f"{accessible.name!r} to take the focus")
+
+
+def names_heard(source, since):
+    """The names \a source had when it announced a change of name since heard[since]."""
+    return [item.name for item in heard[since:] if item.source == source
+            and item.type == "object:property-change:accessible-name"]
+
+
 def type_into(field, typed):
     """Clicks into the field (which makes the window active), empties it and
     types the text and Return on the keyboard."""
@@ -310,6 +380,14 @@ def check_every_status_announced(step):
             check(text in said, f"{step}: the status line showed {text!r}, and no event said so")
 
 
+def check_each_announced_once(step, since):
+    """Each new sentence is inserted once: never the same sentence twice in a row."""
+    said = [item.data for item in heard[since:] if item.source == status_line
+            and item.type == "object:text-changed:insert"]
+    twice = [said[i] for i in range(1, len(said)) if said[i] == said[i - 1]]
+    check(not twice, f"{step}: sentences announced more than once in a row: {twice}")
+
+
 # Names that say what each control is, before anything is connected.
 controls = [item for item in descendants(window) if item.getRoleName() in
             ("push button", "check box", "combo box", "text", "status bar")]
@@ -334,6 +412,19 @@ if check(port_list is not None, "the port list is in the tree"):
           f"the port list's name says it is the port list, not only the chosen path: "
           f"{port_list.name!r}")
 
+# --- A port chosen with the keyboard is announced -----------------------------
+
+if port_list is not None:
+    give_focus(port_list)
+    start = len(heard)
+    key(DOWN)
+    wait_for(lambda: any("no-adapter-here" in name for name in names_heard(port_list, start)),
+             "the port list to announce the port chosen with the arrow key")
+    start = len(heard)
+    key(UP)
+    wait_for(lambda: any(sim_line in name for name in names_heard(port_list, start)),
+             "the port list to announce the servos' line, chosen back with the arrow key")
+
 # --- Connect: every step of the connection is announced -----------------------
 
 connect = find(window, "push button", "Connect")
@@ -352,7 +443,10 @@ check(status_text() in connect_said, "Connect: the status line's last sentence w
 check(status_line.name == status_text(),
       f"the status line's name follows its text: {status_line.name!r}")
 check_every_status_announced("Connect")
+check_each_announced_once("Connect", start)
 check(not alerts_since(start), f"Connect raised no alert: {alerts_since(start)}")
+check(connect.name.startswith("connected") and sim_line in connect.name,
+      f"Connect's name says what its caption says, connected: {connect.name!r}")
 
 # The current range and the last position, said by the buttons themselves.
 range_buttons = [find(window, "push button", caption) for caption in ("120 Deg", "90 Deg",
@@ -390,6 +484,7 @@ print_announced("A refusal", start)
 check(refusal in announced(start), f"the refusal was announced: {refusal!r}")
 check(refusal in alerts_since(start), f"the refusal was raised as an alert: {alerts_since(start)}")
 check_every_status_announced("refusal")
+check_each_announced_once("refusal", start)
 check(p1.name != p1_name and "refused" in p1.name.lower(),
       f"the refused field is marked as refused: {p1.name!r}")
 check(p1.description == refusal,
@@ -406,6 +501,7 @@ pump(1)
 print_announced("A saved value", start)
 check(status_text() in announced(start), f"the saved value was announced: {status_text()!r}")
 check_every_status_announced("save")
+check_each_announced_once("save", start)
 check(not alerts_since(start), f"a saved value raises no alert: {alerts_since(start)}")
 check(p1.name == p1_name, f"the field's name is its own again: {p1.name!r}")
 check(p1.description == p1_description, f"the field's description is its own again: "
@@ -435,6 +531,79 @@ if chooser is not None:
         check("setting" in table.name.lower(),
               f"the comparison table's name says what it holds: {table.name!r}")
         press(find(comparison, "push button", "Cancel"))
+
+# --- One press, one action: a second Space on a move button moves nothing ------
+
+right = position_buttons["Right"]
+if "sensitive" in states(right):
+    before = moves_heard("Right")
+    # Qt's buttons take no focus from assistive technology: Shift+Tab from
+    # the field under the position buttons reaches Right.
+    left_end = find(window, "text", "Left end offset")
+    click_on(left_end)
+    wait_for(lambda: "focused" in states(left_end), "the left end offset to take the focus")
+    key(BACKTAB)
+    wait_for(lambda: "focused" in states(right), "Right to take the focus")
+    start = len(heard)
+    key(SPACE)
+    key(SPACE)
+    wait_for(lambda: moves_heard("Right") > before, "the servo to hear the move to the right")
+    pump(1)
+    check(moves_heard("Right") == before + 1,
+          f"two Spaces on Right sent one move: {moves_heard('Right') - before} heard")
+    group = [item for item in heard[start:] if item.type == "object:state-changed:focused"
+             and item.detail1 == 1 and item.name.startswith("Position buttons")]
+    check(group, "the focus went to the position buttons' group: "
+          + ", ".join(f"{item.role} {item.name!r}" for item in heard[start:]
+                      if item.type == "object:state-changed:focused" and item.detail1 == 1))
+    if group:
+        check("Right" in group[-1].source.name,
+              f"the group says that Right was commanded last: {group[-1].source.name!r}")
+else:
+    check(False, "Right is enabled after the moves")
+
+# --- The servo falls silent and another takes its place: no alert to take back --
+
+start = len(heard)
+status_seen.clear()
+sim_command("silent 1")
+wait_for(lambda: "now showing servo ID 258" in status_text(),
+         "the window to show servo 258 in place of the silent 257")
+pump(2 * ALERT_SETTLE_S + 1)
+print_announced("The attached servo falls silent", start)
+check_each_announced_once("silence", start)
+check_every_status_announced("silence")
+said = [item for item in heard[start:] if item.source == status_line
+        and item.type == "object:text-changed:insert"]
+silent = next((item for item in said if "until it answers again" in (item.data or "")), None)
+shown = next((item for item in said if "now showing servo ID 258" in (item.data or "")), None)
+contradicted = [text for text in alerts_since(start) if "until it answers again" in text]
+if silent is not None and shown is not None and shown.time - silent.time < ALERT_SETTLE_S / 2:
+    check(not contradicted, f"an alert contradicted at once was not raised: {contradicted}")
+else:
+    print("  (the other servo took its place too late to judge the alert)", flush=True)
+
+# --- A servo chosen with the keyboard is announced -----------------------------
+
+sim_command("resume 1")
+servo_list = next((item for item in descendants(window) if item.getRoleName() == "combo box"
+                   and "Servos" in item.name), None)
+
+
+def servo_257_answers():
+    return any(item.name == "ID 257 · slot 1" and "sensitive" in states(item)
+               for item in descendants(servo_list))
+
+
+if check(servo_list is not None, "the servo list is in the tree"):
+    wait_for(servo_257_answers, "servo 257 answering again in the servo list")
+    give_focus(servo_list)
+    start = len(heard)
+    key(UP)
+    wait_for(lambda: any("ID 257" in name for name in names_heard(servo_list, start)),
+             "the servo list to announce servo 257, chosen with the arrow key")
+    wait_for(lambda: "Servo ID 257 in slot 1: all 9 values read." in status_text(),
+             "the values of servo 257, chosen with the keyboard")
 
 print("Events heard from the demo:", len(heard), flush=True)
 if failures:

@@ -24,6 +24,21 @@ namespace {
 constexpr int LINE_TIMEOUT_MS = WindowRig::LINE_WAIT_MS;
 const QStringList DEAD_PORTS{"/dev/no-such-port-a", "/dev/no-such-port-b"};
 
+/// Counts the paint events of the widget it watches.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 } // namespace
 
 class tst_servo_window : public QObject
@@ -40,6 +55,8 @@ private slots:
 
     void connect_starts_a_worker_on_the_chosen_port();
     void port_list_follows_the_machine();
+    void ports_are_listed_once_the_window_is_drawn();
+    void connect_before_the_ports_are_listed_opens_the_first();
     void connect_again_replaces_the_worker_on_the_same_line();
     void close_stops_the_worker();
     void close_without_connecting();
@@ -141,8 +158,7 @@ void tst_servo_window::window_basics()
     grid->getItemPosition(
         grid->indexOf(rig->widget("status_line")), &row, &column, &row_span, &column_span);
     QCOMPARE(QList<int>({row, column, row_span, column_span}), QList<int>({8, 0, 1, 3}));
-    for (const auto &cell :
-        QList<QPair<int, int>>{{4, 0}, {4, 2}, {5, 1}, {6, 1}})
+    for (const auto &cell : QList<QPair<int, int>>{{4, 0}, {4, 2}, {5, 1}, {6, 1}})
         QVERIFY2(!grid->itemAtPosition(cell.first, cell.second),
             qPrintable(
                 QStringLiteral("cell %1,%2 should be empty").arg(cell.first).arg(cell.second)));
@@ -246,6 +262,48 @@ void tst_servo_window::port_list_follows_the_machine()
     QCOMPARE(rig->window().worker()->port_name(), QStringLiteral("ttyACM90"));
 }
 
+// Listing the machine's ports takes a good part of a window's start: the
+// window is on the screen first.
+void tst_servo_window::ports_are_listed_once_the_window_is_drawn()
+{
+    PaintCounter painted;
+    int listings = 0;
+    int paints_before_listing = -1;
+    servoWindow window(PortLister([&] {
+        if (listings++ == 0)
+            paints_before_listing = painted.paints;
+        return QList<SerialPortEntry>{{DEAD_PORTS.at(0), QString(), QString()}};
+    }));
+    window.installEventFilter(&painted);
+    QCOMPARE(listings, 0);
+    QVERIFY(window.isVisible());
+    // Meanwhile the status line does not claim that there is no port.
+    QCOMPARE(window.status_text(), QStringLiteral("Choose the adapter's port and press Connect."));
+
+    QTRY_COMPARE(listings, 1);
+    QVERIFY2(paints_before_listing > 0, qPrintable(QString::number(paints_before_listing)));
+    auto *ports = window.findChild<QComboBox *>("comList");
+    QCOMPARE(ports->currentText(), DEAD_PORTS.at(0));
+    QCOMPARE(window.status_text(), QStringLiteral("Choose the adapter's port and press Connect."));
+    // Once only: drawing the window again reads nothing.
+    window.update();
+    QTest::qWait(50);
+    QCOMPARE(listings, 1);
+}
+
+// The port chosen is the port opened, also when "Connect" comes first.
+void tst_servo_window::connect_before_the_ports_are_listed_opens_the_first()
+{
+    ConsoleCapture caught;
+    servoWindow window(fixed_ports(DEAD_PORTS));
+    window.findChild<QPushButton *>("button_connect")->click();
+    QVERIFY(window.worker());
+    QCOMPARE(window.worker()->port_name(), DEAD_PORTS.at(0));
+    QCOMPARE(window.findChild<QComboBox *>("comList")->currentText(), DEAD_PORTS.at(0));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        window.link_state(), servoWindow::LinkState::OpenFailed, LINE_TIMEOUT_MS);
+}
+
 void tst_servo_window::connect_again_replaces_the_worker_on_the_same_line()
 {
     VirtualBus bus;
@@ -302,7 +360,10 @@ void tst_servo_window::lost_port_disables_the_servo_and_reconnect_works()
 
     QVERIFY(rig->connect_and_read_all());
     QVERIFY(control("button_left")->isEnabled());
+    // Its accessible name says what its caption says.
     QCOMPARE(rig->button("button_connect")->text(), QStringLiteral("connected"));
+    QCOMPARE(rig->button("button_connect")->accessibleName(),
+        QStringLiteral("connected to %1; press to connect again to the chosen port").arg(port));
 
     bus.unplug();
     QTRY_COMPARE_WITH_TIMEOUT(window.attached_app_id(), std::uint16_t(0), LINE_TIMEOUT_MS);
@@ -311,6 +372,8 @@ void tst_servo_window::lost_port_disables_the_servo_and_reconnect_works()
     QTRY_VERIFY_WITH_TIMEOUT(window.worker()->isFinished(), LINE_TIMEOUT_MS);
     QVERIFY(console().last().startsWith(QStringLiteral("Lost port %1: ").arg(port)));
     QCOMPARE(rig->button("button_connect")->text(), QStringLiteral("Connect"));
+    QCOMPARE(rig->button("button_connect")->accessibleName(),
+        QStringLiteral("Connect to the chosen port"));
     QVERIFY2(window.status_text().startsWith(QStringLiteral("Lost the port %1: The adapter was "
                                                             "unplugged")
                                                  .arg(port)),

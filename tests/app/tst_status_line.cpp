@@ -4,6 +4,7 @@
 #include "app/servo_window.h"
 #include "app/status_line.h"
 #include "config/parameter_items.h"
+#include "link/bus_frame.h"
 #include "sim/virtual_bus.h"
 #include "support/window_rig.h"
 
@@ -31,6 +32,29 @@ StatusLine *status_line(Fixture &fx)
     return qobject_cast<StatusLine *>(fx.widget("status_line"));
 }
 
+/// Counts the times the widget it watches shows itself.
+class ShowCounter : public QObject
+{
+public:
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shown;
+        return false;
+    }
+};
+
+/// A servo other than the attached one, on a slot of its own.
+QByteArray other_servo_frame(std::uint16_t app_id)
+{
+    QByteArray frame = BusFrame::make(BusFrame::PRIM_DATA, app_id);
+    BusFrame::address(frame, 5);
+    return frame;
+}
+
 } // namespace
 
 class tst_status_line : public QObject
@@ -46,6 +70,7 @@ private slots:
     void counts_down_while_the_line_settles();
     void long_reasons_wrap_without_widening_the_window();
     void alerts_only_for_what_went_wrong();
+    void an_alert_the_next_moment_contradicts_is_not_raised();
     void tells_assistive_technology_its_sentence();
     void refused_field_carries_the_reason();
 };
@@ -216,6 +241,35 @@ void tst_status_line::alerts_only_for_what_went_wrong()
     QVERIFY2(!status_line(fx)->alerting(), qPrintable(fx.window().status_text()));
     fx.window().servo_timeout();
     QVERIFY2(status_line(fx)->alerting(), qPrintable(fx.window().status_text()));
+}
+
+// The attached servo falls silent and another takes its place at once: the
+// sentence that its controls are off stood for a moment only, and raising it
+// as an alert would interrupt a screen reader with what is no longer so.
+void tst_status_line::an_alert_the_next_moment_contradicts_is_not_raised()
+{
+    Fixture fx;
+    QVERIFY(fx.connect_with_controls_enabled());
+    QWidget *alert = fx.widget("status_alert");
+    QVERIFY(alert);
+    ShowCounter raised;
+    alert->installEventFilter(&raised);
+
+    fx.window().servo_timeout();
+    QVERIFY2(status_line(fx)->alerting(), qPrintable(fx.window().status_text()));
+    fx.receive(other_servo_frame(772));
+    QVERIFY2(fx.window().status_text().contains(QLatin1String("now showing servo ID 772")),
+        qPrintable(fx.window().status_text()));
+    QTest::qWait(2 * StatusLine::ALERT_SETTLE_MS);
+    QCOMPARE(raised.shown, 0);
+
+    // Nothing takes the place of this one: the alert stands, and is raised once.
+    fx.window().servo_timeout();
+    const QString silent = fx.window().status_text();
+    QTRY_COMPARE(raised.shown, 1);
+    QCOMPARE(alert->accessibleName(), silent);
+    QTest::qWait(2 * StatusLine::ALERT_SETTLE_MS);
+    QCOMPARE(raised.shown, 1);
 }
 
 void tst_status_line::tells_assistive_technology_its_sentence()

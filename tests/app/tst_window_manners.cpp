@@ -78,10 +78,11 @@ void tst_window_manners::focus_stays_where_it_was_put()
     QVERIFY(attached_and_read(fx));
     QVERIFY(shown_and_active(fx.window()));
 
-    // A button that is disabled while it has the focus hands it on.
+    // A button that disables itself as it acts hands the focus to its
+    // group, where a second key acts on nothing.
     fx.button("button_left")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(fx.button("button_left"), Qt::Key_Space);
-    QCOMPARE(focused(), QStringLiteral("button_center"));
+    QCOMPARE(focused(), QStringLiteral("position_buttons"));
 
     // The servo falls silent while P1 has the focus: nothing that a key
     // could set off gets it, and P1 has it again once its value is back.

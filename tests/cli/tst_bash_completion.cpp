@@ -63,9 +63,12 @@ void tst_bash_completion::offers_what_servoctl_takes_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("commands") << "servoctl "
-                              << QStringList{"--help", "--version", "load", "move", "ports", "read",
-                                     "save", "scan", "set"};
+                              << QStringList{"--help", "--version", "diff", "get", "load", "move",
+                                     "ports", "read", "save", "scan", "set"};
     QTest::newRow("a command begun") << "servoctl s" << QStringList{"save", "scan", "set"};
+    QTest::newRow("a command after options") << "servoctl -q --id 258 g" << QStringList{"get"};
+    QTest::newRow("the port after an option before the command")
+        << "servoctl --seconds 5 read ./ar" << QStringList{"./arm.json"};
     QTest::newRow("read's options")
         << "servoctl read /dev/ttyUSB0 --"
         << QStringList{"--help", "--id", "--json", "--quiet", "--seconds"};
@@ -75,6 +78,14 @@ void tst_bash_completion::offers_what_servoctl_takes_data()
     QTest::newRow("after --id, a number") << "servoctl read --id " << QStringList{};
     QTest::newRow("settings of set")
         << "servoctl set /dev/ttyUSB0 --id 259 p" << QStringList{"p1=", "p2=", "pot_gap="};
+    QTest::newRow("named values of the range")
+        << "servoctl set /dev/ttyUSB0 range=1" << QStringList{"range=120", "range=180"};
+    QTest::newRow("named values, the word split at =")
+        << "servoctl set /dev/ttyUSB0 motor_polarity = " << QStringList{"normal", "reverse"};
+    QTest::newRow("the setting get prints")
+        << "servoctl get /dev/ttyUSB0 p" << QStringList{"p1", "p2", "pot_gap"};
+    QTest::newRow("the files diff compares")
+        << "servoctl diff arm.json ar" << QStringList{"arm.json"};
     QTest::newRow("where to move")
         << "servoctl move /dev/ttyUSB0 " << QStringList{"center", "left", "right"};
     QTest::newRow("a settings file") << "servoctl load /dev/ttyUSB0 ar" << QStringList{"arm.json"};

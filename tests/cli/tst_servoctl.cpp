@@ -89,6 +89,14 @@ private slots:
     void load_asks_on_a_terminal();
     void move_sends_the_servo_data();
     void move_sends_the_servo();
+    void options_stand_anywhere_on_the_line_data();
+    void options_stand_anywhere_on_the_line();
+    void set_takes_values_by_name_or_code_data();
+    void set_takes_values_by_name_or_code();
+    void get_prints_one_value_alone_data();
+    void get_prints_one_value_alone();
+    void diff_compares_two_files_without_a_servo_data();
+    void diff_compares_two_files_without_a_servo();
     void progress_shows_on_a_terminal_only_data();
     void progress_shows_on_a_terminal_only();
     void links_no_widgets();
@@ -134,12 +142,12 @@ void tst_servoctl::read_prints_the_settings_as_a_table_and_as_a_file()
     QCOMPARE(table.err, QString());
     QCOMPARE(lines_of(table.out),
         QStringList({
-            "range               2 (180 Deg)",
+            "range               180 (code 2)",
             "p1                  150",
             "p2                  60",
             "d1                  30",
             "td                  8",
-            "motor_polarity      1 (reverse)",
+            "motor_polarity      reverse (code 1)",
             "pot_gap             3",
             "left_point_offset   -321",
             "right_point_offset  200",
@@ -219,7 +227,7 @@ void tst_servoctl::set_writes_saves_and_reads_back_each_in_turn()
     QCOMPARE(run.err, QString());
     QCOMPARE(lines_of(run.out),
         QStringList({"p1                  150", "left_point_offset   -321",
-            "range               2 (180 Deg)"}));
+            "range               180 (code 2)"}));
 
     QCOMPARE(line.saved(0, P1), 150);
     QCOMPARE(line.saved(0, LEFT_POINT_OFFSET), -321);
@@ -257,10 +265,11 @@ void tst_servoctl::save_and_load_copy_one_servos_settings_to_another()
     const QStringList differences{"p1                  120 -> 150", "td                  8 -> 12",
         "right_point_offset  200 -> 345"};
 
+    // As diff says it: 1, something would be written.
     const ServoctlRun dry
         = run_servoctl({QStringLiteral("load"), second.path(), file, QStringLiteral("--dry-run")});
     QVERIFY(dry.finished);
-    QVERIFY2(dry.exit_code == 0, qPrintable(dry.err));
+    QVERIFY2(dry.exit_code == 1, qPrintable(dry.err));
     QCOMPARE(lines_of(dry.out), differences);
     QVERIFY(untouched(second.bus, 0));
     QVERIFY(writes_heard(second.bus).isEmpty());
@@ -283,6 +292,11 @@ void tst_servoctl::save_and_load_copy_one_servos_settings_to_another()
     QVERIFY(again.finished);
     QCOMPARE(again.exit_code, 0);
     QCOMPARE(again.out, QString());
+    const ServoctlRun same
+        = run_servoctl({QStringLiteral("load"), second.path(), file, QStringLiteral("--dry-run")});
+    QVERIFY(same.finished);
+    QVERIFY2(same.exit_code == 0, qPrintable(same.err));
+    QCOMPARE(same.out, QString());
     QVERIFY(writes_heard(second.bus).isEmpty());
 }
 
@@ -359,6 +373,162 @@ void tst_servoctl::move_sends_the_servo()
     QCOMPARE(run.out, QString());
     QCOMPARE(line.bus.servo(0).moves(), QList<std::uint8_t>({std::uint8_t(position)}));
     QCOMPARE(line.bus.servo(0).save_count(), 0);
+}
+
+void tst_servoctl::options_stand_anywhere_on_the_line_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    // {port} is the virtual servo's line.
+    QTest::newRow("-q before the command") << QStringList{"-q", "read", "{port}"};
+    QTest::newRow("--id=ID before the command") << QStringList{"--id=258", "read", "{port}"};
+    QTest::newRow("between the arguments")
+        << QStringList{"--quiet", "read", "--seconds", "10", "{port}", "--id", "258"};
+    QTest::newRow("-- before the port") << QStringList{"read", "-q", "--", "{port}"};
+}
+
+void tst_servoctl::options_stand_anywhere_on_the_line()
+{
+    QFETCH(QStringList, arguments);
+
+    Line line({{1, 258}});
+    QVERIFY(line.started);
+    line.set(0, P1, 150);
+    arguments.replaceInStrings(QStringLiteral("{port}"), line.path());
+    const ServoctlRun run = run_servoctl(arguments);
+    QVERIFY(run.finished);
+    QVERIFY2(run.exit_code == 0, qPrintable(run.err));
+    QCOMPARE(run.err, QString());
+    QCOMPARE(int(lines_of(run.out).size()), READ_SEQUENCE_END);
+    QVERIFY2(
+        lines_of(run.out).contains(QStringLiteral("p1                  150")), qPrintable(run.out));
+}
+
+void tst_servoctl::set_takes_values_by_name_or_code_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("saved");
+    QTest::addColumn<QString>("printed");
+
+    // A new servo holds range 0 (120 Deg) and motor polarity 0 (normal).
+    QTest::newRow("range=180") << "range=180" << int(RANGE) << int(RANGE_180)
+                               << "range               180 (code 2)";
+    QTest::newRow("range=90") << "range=90" << int(RANGE) << int(RANGE_90)
+                              << "range               90 (code 1)";
+    QTest::newRow("range=2, its code")
+        << "range=2" << int(RANGE) << int(RANGE_180) << "range               180 (code 2)";
+    QTest::newRow("motor_polarity=Reverse, any case")
+        << "motor_polarity=Reverse" << int(MOTOR_POLARITY) << 1
+        << "motor_polarity      reverse (code 1)";
+    QTest::newRow("motor_polarity=1, its code")
+        << "motor_polarity=1" << int(MOTOR_POLARITY) << 1 << "motor_polarity      reverse (code 1)";
+}
+
+void tst_servoctl::set_takes_values_by_name_or_code()
+{
+    QFETCH(QString, setting);
+    QFETCH(int, item);
+    QFETCH(int, saved);
+    QFETCH(QString, printed);
+
+    Line line({{1, 258}});
+    QVERIFY(line.started);
+    const ServoctlRun run = run_servoctl({QStringLiteral("set"), line.path(), setting});
+    QVERIFY(run.finished);
+    QVERIFY2(run.exit_code == 0, qPrintable(run.err));
+    QCOMPARE(lines_of(run.out), QStringList{printed});
+    QCOMPARE(line.saved(0, std::uint8_t(item)), saved);
+    QCOMPARE(settings_written(writes_heard(line.bus)), QList<std::uint8_t>{std::uint8_t(item)});
+}
+
+void tst_servoctl::get_prints_one_value_alone_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("held");
+    QTest::addColumn<QString>("printed");
+
+    QTest::newRow("p1") << "p1" << int(P1) << 150 << "150";
+    QTest::newRow("a negative offset")
+        << "left_point_offset" << int(LEFT_POINT_OFFSET) << -321 << "-321";
+    QTest::newRow("range, by its name") << "range" << int(RANGE) << int(RANGE_180) << "180";
+    QTest::newRow("motor_polarity, by its name, asked in capitals")
+        << "MOTOR_POLARITY" << int(MOTOR_POLARITY) << 1 << "reverse";
+}
+
+void tst_servoctl::get_prints_one_value_alone()
+{
+    QFETCH(QString, name);
+    QFETCH(int, item);
+    QFETCH(int, held);
+    QFETCH(QString, printed);
+
+    Line line({{1, 258}});
+    QVERIFY(line.started);
+    line.set(0, std::uint8_t(item), held);
+    const ServoctlRun run = run_servoctl({QStringLiteral("get"), line.path(), name});
+    QVERIFY(run.finished);
+    QVERIFY2(run.exit_code == 0, qPrintable(run.err));
+    // For $(...): the value and its line's end, nothing else.
+    QCOMPARE(run.out, printed + QLatin1Char('\n'));
+    QCOMPARE(run.err, QString());
+    QVERIFY(writes_heard(line.bus).isEmpty());
+}
+
+void tst_servoctl::diff_compares_two_files_without_a_servo_data()
+{
+    QTest::addColumn<QVariantMap>("changes");
+    QTest::addColumn<int>("exit_code");
+    QTest::addColumn<QStringList>("printed");
+
+    QTest::newRow("the same settings") << QVariantMap{} << 0 << QStringList{};
+    QTest::newRow("another servo's ID and slot, the same settings")
+        << QVariantMap{{"application_id", 300}, {"slot", 7}} << 0 << QStringList{};
+    QTest::newRow("two settings differ, in the order they are written")
+        << QVariantMap{{"p1", 150}, {"range", 2}} << 1
+        << QStringList{"range               120 (code 0) -> 180 (code 2)",
+               "p1                  120 -> 150"};
+}
+
+void tst_servoctl::diff_compares_two_files_without_a_servo()
+{
+    QFETCH(QVariantMap, changes);
+    QFETCH(int, exit_code);
+    QFETCH(QStringList, printed);
+
+    const ServoModel fresh(1, 258);
+    ServoSettings first;
+    first.app_id = 258;
+    first.slot = 1;
+    for (std::uint8_t item : servo_param_prims)
+        first.values.insert(item,
+            response_value(
+                BusFrame::make(BusFrame::PRIM_RESPONSE, 258, item, fresh.saved_value(item))));
+    ServoSettings second = first;
+    for (auto change = changes.cbegin(); change != changes.cend(); ++change) {
+        if (change.key() == QLatin1String("application_id"))
+            second.app_id = std::uint16_t(change.value().toInt());
+        else if (change.key() == QLatin1String("slot"))
+            second.slot = change.value().toInt();
+        else
+            for (std::uint8_t item : servo_param_prims)
+                if (ServoSettings::key(item) == change.key())
+                    second.values.insert(item, change.value().toInt());
+    }
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString first_path = folder.filePath(QStringLiteral("first.json"));
+    const QString second_path = folder.filePath(QStringLiteral("second.json"));
+    QString error;
+    QVERIFY2(first.save(first_path, error), qPrintable(error));
+    QVERIFY2(second.save(second_path, error), qPrintable(error));
+
+    const ServoctlRun run = run_servoctl({QStringLiteral("diff"), first_path, second_path});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exit_code, exit_code);
+    QCOMPARE(lines_of(run.out), printed);
+    QCOMPARE(run.err, QString());
 }
 
 void tst_servoctl::progress_shows_on_a_terminal_only_data()

@@ -103,24 +103,47 @@ void tst_servoctl_refusals::bad_input_is_refused_and_nothing_written_data()
     QTest::addColumn<QString>("message");
 
     // {port} is the virtual servo's line, {dir} a folder of files made for the test.
-    QTest::newRow("no command") << QStringList{} << false << 2 << "no command given";
-    QTest::newRow("unknown command")
-        << QStringList{"frob", "{port}"} << false << 2 << "unknown command \"frob\"";
-    QTest::newRow("unknown option")
-        << QStringList{"read", "{port}", "--fast"} << false << 2 << "Unknown option 'fast'";
+    QTest::newRow("no command") << QStringList{} << false << 2
+                                << "No command given. Try 'servoctl --help'.";
+    QTest::newRow("unknown command") << QStringList{"frob", "{port}"} << false << 2
+                                     << "Unknown command \"frob\". Try 'servoctl --help'.";
+    QTest::newRow("unknown option") << QStringList{"read", "{port}", "--fast"} << false << 2
+                                    << "Unknown option \"--fast\". Try 'servoctl read --help'.";
+    QTest::newRow("unknown option before the command") << QStringList{"-V", "read",
+        "{port}"} << false << 2 << "Unknown option \"-V\". Try 'servoctl read --help'.";
+    QTest::newRow("an option the command does not take, before it") << QStringList{
+        "--dry-run", "read", "{port}"} << false << 2 << "read does not take --dry-run.";
+    QTest::newRow("an option without its value")
+        << QStringList{"read", "{port}", "--id"} << false << 2 << "--id needs a value: --id ID.";
+    QTest::newRow("a value for an option that takes none")
+        << QStringList{"read", "{port}", "--json=yes"} << false << 2 << "--json takes no value.";
+    QTest::newRow("--seconds 1, shorter than the settling")
+        << QStringList{"read", "{port}", "--seconds", "1"} << false << 2
+        << "--seconds 1 ends before any servo can answer: the line settles for 2 s";
+    QTest::newRow("--seconds=2, as long as the settling")
+        << QStringList{"--seconds=2", "set", "{port}", "p1=1"} << false << 2 << "Give more than 2.";
     QTest::newRow("unknown setting")
-        << QStringList{"set", "{port}", "p3=1"} << false << 2 << "unknown setting \"p3\"";
+        << QStringList{"set", "{port}", "p3=1"} << false << 2 << "Unknown setting \"p3\"";
     QTest::newRow("value out of range") << QStringList{"set", "{port}", "p1=150", "p2=300"} << false
                                         << 2 << "P2 takes a whole number from 0 to 255: \"300\"";
-    QTest::newRow("range given in degrees")
-        << QStringList{"set", "{port}", "range=90"} << false << 2 << "1 is 90 Deg";
+    QTest::newRow("a range that has no name") << QStringList{"set", "{port}",
+        "range=45"} << false << 2 << "It takes 120 (0), 90 (1) or 180 (2), by name or code.";
+    QTest::newRow("a motor direction that has no name")
+        << QStringList{"set", "{port}", "motor_polarity=sideways"} << false << 2
+        << "It takes normal (0) or reverse (1), by name or code.";
     QTest::newRow("not NAME=VALUE")
-        << QStringList{"set", "{port}", "p1"} << false << 2 << "\"p1\" is not NAME=VALUE";
+        << QStringList{"set", "{port}", "p1"} << false << 2 << "\"p1\" is not NAME=VALUE.";
     QTest::newRow("ID 0") << QStringList{"set", "{port}", "--id", "0", "p1=1"} << false << 2
                           << "--id takes an application ID from 1 to 65535";
     QTest::newRow("nowhere to move")
         << QStringList{"move", "{port}", "up"} << false << 2 << "left, center or right";
-    QTest::newRow("missing port") << QStringList{"read"} << false << 2 << "read needs PORT";
+    QTest::newRow("missing port") << QStringList{"read"} << false << 2 << "read needs PORT.";
+    QTest::newRow("get without a name")
+        << QStringList{"get", "{port}"} << false << 2 << "get needs PORT NAME.";
+    QTest::newRow("get of an unknown setting")
+        << QStringList{"get", "{port}", "p9"} << false << 2 << "Unknown setting \"p9\"";
+    QTest::newRow("diff of one file")
+        << QStringList{"diff", "{dir}/good.json"} << false << 2 << "diff needs FILE FILE.";
     QTest::newRow("no such port") << QStringList{"set", "{dir}/ttyUSB9", "p1=1"} << false << 3
                                   << "Can't open {dir}/ttyUSB9: No such port";
     QTest::newRow("a port that is a regular file")
@@ -140,6 +163,9 @@ void tst_servoctl_refusals::bad_input_is_refused_and_nothing_written_data()
         "{dir}/good.json"} << false << 2 << "standard input is not a terminal";
     QTest::newRow("save into a missing folder") << QStringList{"save", "{port}",
         "{dir}/missing/arm.json"} << false << 6 << "Not saved: arm.json";
+    QTest::newRow("diff of a bad settings file")
+        << QStringList{"diff", "{dir}/good.json", "{dir}/out-of-range.json"} << false << 6
+        << "Not compared: out-of-range.json: p1 must be a whole number from 0 to 255, not 300.";
 }
 
 void tst_servoctl_refusals::bad_input_is_refused_and_nothing_written()
@@ -161,7 +187,10 @@ void tst_servoctl_refusals::bad_input_is_refused_and_nothing_written()
     QVERIFY(run.finished);
     QCOMPARE(run.exit_code, exit_code);
     QCOMPARE(run.out, QString());
+    // One style for every error: one line, "servoctl: " and whole sentences.
     QVERIFY2(run.err.startsWith(QLatin1String("servoctl: ")), qPrintable(run.err));
+    QVERIFY2(run.err.count(QLatin1Char('\n')) == 1 && run.err.endsWith(QLatin1String(".\n")),
+        qPrintable(run.err));
     QVERIFY2(run.err.contains(placed(message)), qPrintable(run.err));
     QVERIFY(writes_heard(*bus).isEmpty());
     QVERIFY(untouched(*bus, 0));

@@ -6,6 +6,7 @@
 #include "config/parameter_items.h"
 #include "support/window_rig.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -60,6 +61,29 @@ bool refused(const QLineEdit *field)
     return field->property("refused").toBool();
 }
 
+/// How a person's keys meet a button that has the focus.
+enum class Keys {
+    TwoSpaces, ///< Space, and Space again
+    Held, ///< Space held down until the keyboard repeats it
+    SpaceThenReturns, ///< Space, then Return twice
+    AnsweredThenSpace, ///< Space; the servo's read-back marks the range; Space again
+};
+
+/// \a key pressed (or released) on whatever has the keyboard focus, as the
+/// keyboard sends it.
+void key_event(QEvent::Type type, Qt::Key key, bool repeated = false)
+{
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    QKeyEvent event(type, key, Qt::NoModifier, text, repeated);
+    QApplication::sendEvent(QApplication::focusWidget(), &event);
+}
+
+void key_click(Qt::Key key)
+{
+    key_event(QEvent::KeyPress, key);
+    key_event(QEvent::KeyRelease, key);
+}
+
 } // namespace
 
 class tst_control_actions : public QObject
@@ -69,6 +93,8 @@ class tst_control_actions : public QObject
 private slots:
     void buttons_data();
     void buttons();
+    void a_repeated_key_acts_once_data();
+    void a_repeated_key_acts_once();
     void fields_data();
     void fields();
     void refused_number_stays_marked_until_edited();
@@ -135,6 +161,102 @@ void tst_control_actions::buttons()
         QVERIFY2(queued == frames, qPrintable(QStringLiteral("%1: %2").arg(by, queued.join('|'))));
         QVERIFY2(fx.states() == expected, by);
     }
+}
+
+void tst_control_actions::a_repeated_key_acts_once_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("keys");
+    QTest::addColumn<QStringList>("frames");
+    QTest::addColumn<int>("range");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("after_tab");
+
+    struct Button
+    {
+        const char *control;
+        QStringList frames;
+        int range; ///< -1 for a position button
+    };
+    const QList<Button> buttons{
+        {"button_left", {write_of("32 00 00")}, -1},
+        {"button_center", {write_of("32 00 20")}, -1},
+        {"button_right", {write_of("32 00 40")}, -1},
+        {"button_120", change("04", "00 00"), RANGE_120},
+        {"button_90", change("04", "01 00"), RANGE_90},
+        {"button_180", change("04", "02 00"), RANGE_180},
+    };
+    const QList<std::pair<Keys, const char *>> patterns{{Keys::TwoSpaces, "two Spaces"},
+        {Keys::Held, "Space held down"}, {Keys::SpaceThenReturns, "Space, then Return twice"},
+        {Keys::AnsweredThenSpace, "Space, the servo answers, Space"}};
+    for (const Button &button : buttons)
+        for (const auto &[keys, what] : patterns) {
+            if (keys == Keys::AnsweredThenSpace && button.range < 0)
+                continue;
+            const bool range = button.range >= 0;
+            QTest::addRow("%s: %s", button.control, what)
+                << button.control << int(keys) << button.frames << button.range
+                << (range ? "range_buttons" : "position_buttons")
+                << (range ? "button_motor_dir" : "edit_left");
+        }
+}
+
+// A button that acts disables itself (it marks the range or the move), and
+// the focus would pass to the next button, where the second key acts again.
+void tst_control_actions::a_repeated_key_acts_once()
+{
+    QFETCH(QString, control);
+    QFETCH(int, keys);
+    QFETCH(QStringList, frames);
+    QFETCH(int, range);
+    QFETCH(QString, group);
+    QFETCH(QString, after_tab);
+
+    Fixture fx;
+    QVERIFY(fx.connect_with_controls_enabled());
+    QVERIFY(QTest::qWaitForWindowActive(&fx.window()));
+    QPushButton *button = fx.button(control);
+    button->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(button->hasFocus());
+    fx.new_frames();
+
+    switch (Keys(keys)) {
+    case Keys::TwoSpaces:
+        key_click(Qt::Key_Space);
+        key_click(Qt::Key_Space);
+        break;
+    case Keys::Held:
+        key_event(QEvent::KeyPress, Qt::Key_Space);
+        for (int repeat = 0; repeat < 8; ++repeat) {
+            key_event(QEvent::KeyRelease, Qt::Key_Space, true);
+            key_event(QEvent::KeyPress, Qt::Key_Space, true);
+        }
+        key_event(QEvent::KeyRelease, Qt::Key_Space);
+        break;
+    case Keys::SpaceThenReturns:
+        key_click(Qt::Key_Space);
+        key_click(Qt::Key_Return);
+        key_click(Qt::Key_Return);
+        break;
+    case Keys::AnsweredThenSpace:
+        key_click(Qt::Key_Space);
+        fx.receive(Fixture::response(Fixture::APP_ID, RANGE, range));
+        QVERIFY(!button->isEnabled());
+        key_click(Qt::Key_Space);
+        break;
+    }
+    QCOMPARE(fx.new_frames(), frames);
+
+    // The focus stays with the group, which says what it marks, and Tab
+    // goes on from there.
+    QCOMPARE(QApplication::focusWidget(), fx.widget(group));
+    if (Keys(keys) == Keys::AnsweredThenSpace || range < 0)
+        QTRY_VERIFY2(fx.widget(group)->accessibleName().endsWith(
+                         QStringLiteral(": %1.").arg(button->text())),
+            qPrintable(fx.widget(group)->accessibleName()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), after_tab);
+    QCOMPARE(fx.new_frames(), QStringList());
 }
 
 void tst_control_actions::fields_data()

@@ -99,6 +99,7 @@ private slots:
     void attached_servo_silent_while_another_answers();
     void save_dialog_outlived_by_its_servo();
     void closing_during_a_load_asks_first_and_reports();
+    void the_close_question_follows_the_load();
 };
 
 // The old link's last replies were still on their way when "Connect" was
@@ -339,6 +340,49 @@ void tst_servo_races::closing_during_a_load_asks_first_and_reports()
     QCOMPARE(fx.console().count(QStringLiteral(
                  "Loading arm.json stopped; written and confirmed: P1; not written: P2 and D1.")),
         1);
+}
+
+// The question waits for an answer while the load goes on: it counts what
+// has been written, and once the load has ended it says so and offers to
+// close, not to stop anything.
+void tst_servo_races::the_close_question_follows_the_load()
+{
+    QTemporaryDir folder;
+    Fixture fx;
+    QVERIFY(fx.connect_held());
+    QVERIFY(attached_and_read(fx));
+    QVERIFY(load_started(fx, folder, {{P1, 40}, {P2, 41}, {D1, 42}}));
+
+    fx.close_window();
+    auto *question = fx.window().findChild<QMessageBox *>(QStringLiteral("close_during_load"));
+    QVERIFY(question);
+    QCOMPARE(question->text(), QStringLiteral("Loading arm.json: 0 of 3 written. Stop and close?"));
+    fx.receive(response(P1, 40));
+    QCOMPARE(question->text(), QStringLiteral("Loading arm.json: 1 of 3 written. Stop and close?"));
+    fx.receive(response(P2, 41));
+    QCOMPARE(question->text(), QStringLiteral("Loading arm.json: 2 of 3 written. Stop and close?"));
+
+    // Closing again asks the same question, not a second one.
+    fx.close_window();
+    QCOMPARE(fx.window().findChildren<QMessageBox *>().size(), 1);
+
+    fx.receive(response(D1, 42));
+    QCOMPARE(question->text(),
+        QStringLiteral("Loaded arm.json: 3 of 3 written, all confirmed. Close the window?"));
+    QStringList captions;
+    QPushButton *close = nullptr;
+    for (QAbstractButton *button : question->buttons()) {
+        captions << button->text();
+        if (button->text() == QLatin1String("Close"))
+            close = qobject_cast<QPushButton *>(button);
+    }
+    captions.sort();
+    QCOMPARE(captions, QStringList({"Close", "Keep the window open"}));
+    QVERIFY(fx.window().isVisible());
+    close->click();
+    QTRY_VERIFY(!fx.window().isVisible());
+    QCOMPARE(fx.console().count(QStringLiteral("Thank you")), 1);
+    QCOMPARE(fx.console().count_starting(QStringLiteral("Loading arm.json stopped")), 0);
 }
 
 QTEST_MAIN(tst_servo_races)

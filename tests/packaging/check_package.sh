@@ -64,6 +64,9 @@ for package in "${needed[@]}"; do
 done
 ! grep -q "$other" <<<"$depends" || fail "Depends names $other packages: $depends"
 [ "$(dpkg-deb -f "$deb" Package)" = servo-config ] || fail "wrong package name"
+# servoctl's completion needs bash-completion's loader.
+grep -Eq "(^|, )bash-completion( |,|$)" <<<"$(dpkg-deb -f "$deb" Recommends)" \
+    || fail "Recommends lacks bash-completion: $(dpkg-deb -f "$deb" Recommends)"
 version="$(dpkg-deb -f "$deb" Version)"
 grep -Eq '^[^<>]+ <[^ <>@]+@[^ <>@]+\.[^ <>@]+>$' <<<"$(dpkg-deb -f "$deb" Maintainer)" \
     || fail "Maintainer is not Name <address>: $(dpkg-deb -f "$deb" Maintainer)"
@@ -95,6 +98,10 @@ grep -q "<id>$component_id</id>" "$scratch/$component_id.metainfo.xml" \
     || fail "${metainfo[0]} does not name $component_id"
 grep -q '<launchable type="desktop-id">servo-config.desktop</launchable>' \
     "$scratch/$component_id.metainfo.xml" || fail "${metainfo[0]} does not launch servo-config.desktop"
+for program in servo-config servoctl servo-sim servo-config-demo; do
+    grep -q "<binary>$program</binary>" "$scratch/$component_id.metainfo.xml" \
+        || fail "${metainfo[0]} does not name $program among what it provides"
+done
 command -v appstreamcli >/dev/null \
     || fail "appstreamcli (Debian package appstream) is needed to check the metainfo"
 appstreamcli validate --no-net --pedantic "$scratch/$component_id.metainfo.xml" \

@@ -1,5 +1,6 @@
 #include "support/window_rig.h"
 
+#include "app/port_list.h"
 #include "app/serial_ports.h"
 #include "config/parameter_items.h"
 #include "link/bus_frame.h"
@@ -15,6 +16,8 @@
 namespace {
 
 constexpr int HEARTBEAT_MS = 5;
+/// The first drawing of a window, on a busy machine.
+constexpr int LIST_WAIT_MS = 10000;
 
 } // namespace
 
@@ -38,6 +41,11 @@ WindowRig::WindowRig(PortLister ports, LinkMaker make_link)
 {
     QObject::connect(&heartbeat, &QTimer::timeout, [this] { ++beats; });
     heartbeat.start(HEARTBEAT_MS);
+    // The window reads the machine's ports once it is drawn: a test starts
+    // where the user does, with the window up and its ports listed.
+    const auto *port_list = win->findChild<PortList *>(QStringLiteral("comList"));
+    if (!QTest::qWaitFor([port_list] { return port_list->listed(); }, LIST_WAIT_MS))
+        qWarning("The window was not drawn: its port list was never read.");
 }
 
 WindowRig::~WindowRig()

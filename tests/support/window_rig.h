@@ -17,6 +17,8 @@ class QPushButton;
 
 /// The program's window as a test drives it, offscreen: built on a chosen
 /// port list, with the console caught and a heartbeat on the window's thread.
+/// It is ready when the window has been drawn and has read its port list,
+/// as the user finds it.
 ///
 /// On a line (a virtual bus's path in the port list) a test presses
 /// "Connect" and waits for the servo's values. On a held line the window's
