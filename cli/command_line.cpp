@@ -7,6 +7,8 @@
 #include "config/settings_table.h"
 #include "config/status_text.h"
 #include "link/bus_frame.h"
+#include "link/echoed_text.h"
+#include "link/parser_error.h"
 #include "link/serial_thread.h"
 
 #include <QCommandLineOption>
@@ -144,14 +146,14 @@ std::optional<std::pair<std::uint8_t, int>> parse_setting(const QString &text, Q
 {
     const int equals = text.indexOf(QLatin1Char('='));
     if (equals <= 0) {
-        error = QStringLiteral("\"%1\" is not NAME=VALUE").arg(text.left(40));
+        error = QStringLiteral("\"%1\" is not NAME=VALUE").arg(echoed(text));
         return std::nullopt;
     }
     const QString name = text.left(equals).trimmed().toLower();
     const Setting *setting = setting_by_key(name.toLatin1().constData());
     if (!setting) {
         error = QStringLiteral("unknown setting \"%1\": the settings are %2")
-                    .arg(text.left(equals).left(40), setting_keys().join(QStringLiteral(", ")));
+                    .arg(echoed(text.left(equals)), setting_keys().join(QStringLiteral(", ")));
         return std::nullopt;
     }
     const QString typed = text.mid(equals + 1);
@@ -187,7 +189,7 @@ std::optional<QString> read_command(
         options << make_option(option_entry(name));
     parser.addOptions(options);
     if (!parser.parse(QStringList{QStringLiteral("servoctl")} + rest))
-        return parser.errorText();
+        return parser_error(parser);
     // Only the options the command takes were declared.
     const auto given = [&](const char *name) {
         return command.options.contains(QLatin1String(name)) && parser.isSet(QLatin1String(name));
@@ -207,14 +209,14 @@ std::optional<QString> read_command(
     if (command.most_arguments >= 0 && arguments.size() > command.most_arguments)
         return QStringLiteral("%1 takes %2; \"%3\" is one too many")
             .arg(QLatin1String(command.name), QString::fromUtf8(command.synopsis),
-                arguments.at(command.most_arguments).left(40));
+                echoed(arguments.at(command.most_arguments)));
 
     if (given("id")) {
         const QString typed = parser.value(QStringLiteral("id"));
         const FieldNumber id = read_field_number(typed, {1, 0xFFFF});
         if (id.verdict != FieldNumber::Verdict::Fits)
             return QStringLiteral("--id takes an application ID from 1 to 65535, not \"%1\"")
-                .arg(typed.left(20));
+                .arg(echoed(typed, 20));
         invocation.app_id = std::uint16_t(id.value);
     }
     invocation.wait_ms = default_wait_ms();
@@ -225,8 +227,7 @@ std::optional<QString> read_command(
         if (!number || !std::isfinite(seconds) || seconds <= 0 || seconds > MOST_SECONDS)
             return QStringLiteral("--seconds takes a number of seconds above 0 and up to %1, "
                                   "not \"%2\"")
-                .arg(MOST_SECONDS)
-                .arg(typed.left(20));
+                .arg(QString::number(MOST_SECONDS), echoed(typed, 20));
         invocation.wait_ms = int(std::lround(seconds * 1000));
     }
     invocation.json = given("json");
@@ -248,7 +249,7 @@ std::optional<QString> read_command(
             const std::optional<std::uint8_t> position = parse_position(argument);
             if (!position)
                 return QStringLiteral("move takes left, center or right, not \"%1\"")
-                    .arg(argument.left(20));
+                    .arg(echoed(argument, 20));
             invocation.position = *position;
         } else if (role.startsWith(QLatin1String("NAME=VALUE"))) {
             QString error;
@@ -295,7 +296,7 @@ ParsedCommandLine parse_command_line(const QStringList &arguments, const QList<C
             return parsed;
         }
         return usage_error(
-            QStringLiteral("unknown option \"%1\" before the command").arg(word.left(40)));
+            QStringLiteral("unknown option \"%1\" before the command").arg(echoed(word)));
     }
     if (first == words.size())
         return usage_error(QStringLiteral("no command given"));
@@ -306,7 +307,7 @@ ParsedCommandLine parse_command_line(const QStringList &arguments, const QList<C
         if (name == QLatin1String(candidate.name))
             command = &candidate;
     if (!command)
-        return usage_error(QStringLiteral("unknown command \"%1\"").arg(name.left(40)));
+        return usage_error(QStringLiteral("unknown command \"%1\"").arg(echoed(name)));
 
     ParsedCommandLine parsed;
     parsed.invocation.command = command;

@@ -7,6 +7,7 @@
 #include "app/servo_window.h"
 #include "link/bus_frame.h"
 #include "link/console.h"
+#include "link/parser_error.h"
 #include "sim/frame_description.h"
 #include "tools/demo_line.h"
 #include "tools/unix_signals.h"
@@ -70,7 +71,12 @@ int main(int argc, char *argv[])
         return *code;
     scale_to_screen();
     QApplication app(argc, argv);
-    parser.process(app);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "servo-config-demo: %s\n", qPrintable(parser_error(parser)));
+        return 1;
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
+        parser.showHelp();
 
     // The built-in lines: one servo, and three servos with their own
     // application IDs. What their servos hear is printed.

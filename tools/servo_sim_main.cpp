@@ -30,8 +30,13 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     add_sim_options(parser);
-    parser.process(app);
     QString error;
+    if (!parse_sim_arguments(parser, QCoreApplication::arguments(), error)) {
+        std::fprintf(stderr, "servo-sim: %s\n", qPrintable(error));
+        return 1;
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
+        parser.showHelp();
     const auto options = read_sim_options(parser, error);
     if (!options) {
         std::fprintf(stderr, "servo-sim: %s\n", qPrintable(error));
