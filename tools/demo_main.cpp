@@ -8,6 +8,7 @@
 #include "link/bus_frame.h"
 #include "link/console.h"
 #include "link/parser_error.h"
+#include "link/standard_output.h"
 #include "sim/frame_description.h"
 #include "tools/demo_line.h"
 #include "tools/unix_signals.h"
@@ -60,9 +61,7 @@ DemoOptions declare_options(QCommandLineParser &parser)
     return options;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+int run_demo(int argc, char *argv[])
 {
     keep_opengl_out();
     QCommandLineParser parser;
@@ -125,4 +124,12 @@ int main(int argc, char *argv[])
     const int code = app.exec();
     delete window;
     return code;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    watch_standard_output("servo-config-demo");
+    return finish_standard_output(run_demo(argc, argv));
 }

@@ -33,21 +33,6 @@ bool write_of(const QByteArray &frame, std::uint8_t item)
         && frame_item(frame) == item;
 }
 
-/// A settings file of a new servo with P1 = \a p1.
-QByteArray settings_file(int p1)
-{
-    const ServoModel fresh(1, 258);
-    ServoSettings settings;
-    settings.app_id = 258;
-    settings.slot = 1;
-    for (std::uint8_t item : servo_param_prims)
-        settings.values.insert(item,
-            response_value(
-                BusFrame::make(BusFrame::PRIM_RESPONSE, 258, item, fresh.saved_value(item))));
-    settings.values.insert(P1, p1);
-    return settings.to_json();
-}
-
 bool write_file(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -78,9 +63,9 @@ void tst_servoctl_refusals::init()
 {
     folder = new QTemporaryDir;
     QVERIFY(folder->isValid());
-    QVERIFY(write_file(folder->filePath(QStringLiteral("good.json")), settings_file(150)));
+    QVERIFY(write_file(folder->filePath(QStringLiteral("good.json")), new_servo_settings(150)));
     QVERIFY(write_file(folder->filePath(QStringLiteral("out-of-range.json")),
-        with_setting(settings_file(150), QStringLiteral("p1"), 300)));
+        with_setting(new_servo_settings(150), QStringLiteral("p1"), 300)));
     QVERIFY(write_file(folder->filePath(QStringLiteral("regular-file")), "not a port\n"));
     bus = new VirtualBus;
     bus->add_servo(1, 258);

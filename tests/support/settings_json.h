@@ -13,3 +13,7 @@ QByteArray edited_json(const QByteArray &json, const std::function<void(QJsonObj
 /// The settings file \a json with setting \a key set to \a value, or taken
 /// out when \a value is undefined.
 QByteArray with_setting(const QByteArray &json, const QString &key, const QJsonValue &value);
+
+/// The settings file of a new servo with ID 258 in slot 1, as a virtual bus
+/// makes it, but with P1 = \a p1.
+QByteArray new_servo_settings(int p1);

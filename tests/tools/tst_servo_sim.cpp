@@ -5,6 +5,7 @@
 #include "link/bus_frame.h"
 #include "link/console.h"
 #include "link/serial_thread.h"
+#include "link/standard_output.h"
 #include "support/bus_pace.h"
 #include "support/worker_signals.h"
 #include "tools/stdin_lines.h"
@@ -358,10 +359,13 @@ void tst_servo_sim::goes_on_serving_when_its_output_is_closed()
     worker.stop();
     QCOMPARE(sim.state(), QProcess::Running);
 
+    // Its lines were lost: it ends quietly, but not with success.
     sim.terminate();
     QVERIFY(sim.waitForFinished(WAIT_MS));
     QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(sim.exitCode(), 0);
+    QCOMPARE(sim.exitCode(), OUTPUT_FAILED_EXIT);
+    QVERIFY2(
+        !sim.readAllStandardError().contains("standard output"), "told a reader that went away");
 }
 
 void tst_servo_sim::verbose_log_shows_every_frame_decoded()
