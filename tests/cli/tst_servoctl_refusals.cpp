@@ -46,6 +46,7 @@ class tst_servoctl_refusals : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -59,6 +60,16 @@ private:
     VirtualBus *bus = nullptr;
 };
 
+void tst_servoctl_refusals::initTestCase()
+{
+    // Under AddressSanitizer servoctl reports without symbols, as on a machine
+    // without a symbolizer, where no suppression naming a function holds: a
+    // settings file with a key given twice needs none, as Qt's reader, which
+    // leaks in Qt 5 on such a key, never sees it.
+    if (qEnvironmentVariableIsSet("ASAN_OPTIONS"))
+        qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":symbolize=0");
+}
+
 void tst_servoctl_refusals::init()
 {
     folder = new QTemporaryDir;
@@ -67,6 +78,10 @@ void tst_servoctl_refusals::init()
     QVERIFY(write_file(folder->filePath(QStringLiteral("out-of-range.json")),
         with_setting(new_servo_settings(150), QStringLiteral("p1"), 300)));
     QVERIFY(write_file(folder->filePath(QStringLiteral("regular-file")), "not a port\n"));
+    const QList<InexactFile> inexact = inexact_settings_files();
+    for (int index = 0; index < inexact.size(); ++index)
+        QVERIFY(write_file(folder->filePath(QStringLiteral("inexact-%1.json").arg(index)),
+            inexact.at(index).text));
     bus = new VirtualBus;
     bus->add_servo(1, 258);
     QVERIFY(bus->start());
@@ -125,6 +140,30 @@ void tst_servoctl_refusals::bad_input_is_refused_and_nothing_written_data()
         "{dir}/good.json"} << false << 2 << "standard input is not a terminal";
     QTest::newRow("save into a missing folder") << QStringList{"save", "{port}",
         "{dir}/missing/arm.json"} << false << 6 << "Not saved: arm.json";
+    const QList<InexactFile> inexact = inexact_settings_files();
+    for (int index = 0; index < inexact.size(); ++index)
+        QTest::addRow("a settings file with %s", inexact.at(index).name) << QStringList{"load",
+            "{port}", QStringLiteral("{dir}/inexact-%1.json").arg(index),
+            "--yes"} << false << 6 << inexact.at(index).reason;
+    // What the user gave comes back one short line long, control characters escaped.
+    const QString huge(100 * 1024, QLatin1Char('x'));
+    QTest::newRow("a 100 KB port name")
+        << QStringList{"read", "/dev/" + huge} << false << 3 << "(102405 characters)";
+    QTest::newRow("a 100 KB command")
+        << QStringList{huge} << false << 2 << "unknown command \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxx…";
+    QTest::newRow("a 100 KB option")
+        << QStringList{"read", "{port}", "--" + huge} << false << 2 << "(102400 characters)";
+    QTest::newRow("a 100 KB setting") << QStringList{"set", "{port}", huge + "=1"} << false << 2
+                                      << "unknown setting \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxx…";
+    QTest::newRow("a 100 KB settings file name")
+        << QStringList{"load", "{port}", "{dir}/" + huge.left(200), "--yes"} << false << 6
+        << "(200 characters)";
+    QTest::newRow("control characters in a port name") << QStringList{
+        "read", "{dir}/tty\x1b[2J\r"} << false << 3 << "tty\\x1b[2J\\r: No such port";
+    QTest::newRow("control characters in a command")
+        << QStringList{"fr\nob\x07"} << false << 2 << "unknown command \"fr\\nob\\x07\"";
+    QTest::newRow("control characters in a setting")
+        << QStringList{"set", "{port}", "p1=1\x1b"} << false << 2 << "\"1\\x1b\" was not sent";
 }
 
 void tst_servoctl_refusals::bad_input_is_refused_and_nothing_written()
@@ -146,8 +185,12 @@ void tst_servoctl_refusals::bad_input_is_refused_and_nothing_written()
     QVERIFY(run.finished);
     QCOMPARE(run.exit_code, exit_code);
     QCOMPARE(run.out, QString());
-    QVERIFY2(run.err.startsWith(QLatin1String("servoctl: ")), qPrintable(run.err));
-    QVERIFY2(run.err.contains(placed(message)), qPrintable(run.err));
+    QVERIFY2(run.err.startsWith(QLatin1String("servoctl: ")), qPrintable(run.err.left(1000)));
+    QVERIFY2(run.err.contains(placed(message)), qPrintable(run.err.left(1000)));
+    // Bounded, and nothing but whole lines of characters that can be shown.
+    QVERIFY2(run.err.size() < 1000, qPrintable(run.err.left(1000)));
+    for (const QChar c : run.err)
+        QVERIFY2(c.isPrint() || c == QLatin1Char('\n'), qPrintable(run.err.left(1000)));
     QVERIFY(writes_heard(*bus).isEmpty());
     QVERIFY(untouched(*bus, 0));
 }

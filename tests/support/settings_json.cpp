@@ -40,3 +40,25 @@ QByteArray new_servo_settings(int p1)
     settings.values.insert(P1, p1);
     return settings.to_json();
 }
+
+QList<InexactFile> inexact_settings_files()
+{
+    const QByteArray good = new_servo_settings(150);
+    const auto replaced
+        = [&good](const char *from, const char *to) { return QByteArray(good).replace(from, to); };
+    return {
+        {"P1 given twice", replaced("\"p1\": 150", "\"p1\": 300, \"p1\": 150"),
+            QStringLiteral("\"p1\" is given twice")},
+        // Qt 5's reader leaks the first one when it is an object or a list.
+        {"the settings given twice, the first an object",
+            replaced("\"settings\": {", "\"settings\": {}, \"settings\": {"),
+            QStringLiteral("\"settings\" is given twice")},
+        {"P1 254.99999999999999999", replaced("\"p1\": 150", "\"p1\": 254.99999999999999999"),
+            QStringLiteral("p1 must be a whole number from 0 to 255, not 254.99999999999999999")},
+        {"P1 255.00000000000001", replaced("\"p1\": 150", "\"p1\": 255.00000000000001"),
+            QStringLiteral("not 255.00000000000001")},
+        {"P1 255.9999999999999999", replaced("\"p1\": 150", "\"p1\": 255.9999999999999999"),
+            QStringLiteral("not 255.9999999999999999")},
+        {"P1 1.5", replaced("\"p1\": 150", "\"p1\": 1.5"), QStringLiteral("not 1.5")},
+    };
+}
