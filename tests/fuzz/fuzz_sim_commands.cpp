@@ -57,8 +57,8 @@ bool one_clean_line(const QString &line)
 {
     if (line.size() > MAX_SAID_CHARS)
         return false;
-    for (const QChar c : line)
-        if (!c.isPrint())
+    for (const uint code : line.toUcs4())
+        if (!QChar::isPrint(code))
             return false;
     return true;
 }
