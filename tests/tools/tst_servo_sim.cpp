@@ -490,9 +490,9 @@ void tst_servo_sim::refuses_bad_arguments_data()
     QTest::newRow("a 100 KB unknown option") << QStringList{"--" + huge} << "(102400 characters)";
     QTest::newRow("control characters in --set")
         << QStringList{"--set", "P1=\x1b[2J\n"} << "--set P1=\\x1b[2J\\n:";
-    QTest::newRow("control characters in an unknown option") << QStringList{"--\x07"
-                                                                            "bell"}
-                                                             << "Unknown option '\\x07bell'.";
+    const QString bell(QChar(0x07));
+    QTest::newRow("control characters in an unknown option")
+        << QStringList{"--" + bell + "bell"} << "Unknown option '\\x07bell'.";
 }
 
 void tst_servo_sim::refuses_bad_arguments()
