@@ -359,10 +359,10 @@ std::optional<ServoSettings> ServoSettings::from_json(const QByteArray &text, QS
         error = QStringLiteral("the file is empty");
         return std::nullopt;
     }
-    // The text is read by the scan first: a key given twice is refused before
-    // Qt's reader would keep only one of them (and Qt 5's lose the other's
-    // memory), and the reader is given nothing past where the text stops
-    // being JSON, to say what is wrong there.
+    // The text is scanned first: a key given twice is refused before Qt's
+    // reader would silently keep the last (Qt 5's also leaks the first), and
+    // the reader gets nothing past where the text stops being JSON, only
+    // enough to say what is wrong there.
     const JsonScan scan = scan_json(text);
     if (!scan.repeated_key.isEmpty()) {
         error = QStringLiteral("\"%1\" is given twice; a settings file names each key once")

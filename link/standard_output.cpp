@@ -78,6 +78,9 @@ void watch_standard_output(const char *program)
 
 bool write_standard_output(const QByteArray &bytes)
 {
+    // Closed by finish_standard_output(): nothing may touch it any more.
+    if (finished.load())
+        return false;
     errno = 0;
     const bool written
         = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size())
