@@ -158,7 +158,7 @@ void tst_settings_file::bad_files_are_refused_whole_data()
         << with_key_twice("p1", "150") << "\"p1\" is given twice";
     QTest::newRow("slot twice") << with_key_twice("slot", "3") << "\"slot\" is given twice";
     QTest::newRow("settings twice, the first an object")
-        << with_key_twice("settings", "{}") << "\"settings\" is given twice";
+        << with_key_twice("settings", "{\"p1\": 1}") << "\"settings\" is given twice";
     QTest::newRow("a key twice, once written with an escape")
         << with_key_twice("p1", "150").replace("\"p1\": 150, ", "\"p\\u0031\": 150, ")
         << "\"p1\" is given twice";

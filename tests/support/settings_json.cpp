@@ -49,9 +49,10 @@ QList<InexactFile> inexact_settings_files()
     return {
         {"P1 given twice", replaced("\"p1\": 150", "\"p1\": 300, \"p1\": 150"),
             QStringLiteral("\"p1\" is given twice")},
-        // Qt 5's reader leaks the first one when it is an object or a list.
+        // Qt 5's reader leaks the first one when it is an object or a list
+        // that holds something.
         {"the settings given twice, the first an object",
-            replaced("\"settings\": {", "\"settings\": {}, \"settings\": {"),
+            replaced("\"settings\": {", "\"settings\": {\"p1\": 1}, \"settings\": {"),
             QStringLiteral("\"settings\" is given twice")},
         {"P1 254.99999999999999999", replaced("\"p1\": 150", "\"p1\": 254.99999999999999999"),
             QStringLiteral("p1 must be a whole number from 0 to 255, not 254.99999999999999999")},
