@@ -298,7 +298,12 @@ private:
             return stop();
         }
         ++at;
-        decoded += QString::fromUcs4(&code, 1);
+        if (QChar::requiresSurrogates(code)) {
+            decoded += QChar(QChar::highSurrogate(code));
+            decoded += QChar(QChar::lowSurrogate(code));
+        } else {
+            decoded += QChar(ushort(code));
+        }
         return true;
     }
 
