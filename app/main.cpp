@@ -4,11 +4,14 @@
 #include "app/screen_scaling.h"
 #include "app/serial_ports.h"
 #include "app/servo_window.h"
+#include "link/standard_output.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
-int main(int argc, char *argv[])
+namespace {
+
+int run_servo_config(int argc, char *argv[])
 {
     keep_opengl_out();
     QCommandLineParser parser;
@@ -23,4 +26,12 @@ int main(int argc, char *argv[])
     const int code = app.exec();
     delete window;
     return code;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    watch_standard_output("servo-config");
+    return finish_standard_output(run_servo_config(argc, argv));
 }

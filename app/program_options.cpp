@@ -1,9 +1,10 @@
 #include "app/program_options.h"
 
+#include "link/standard_output.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-#include <cstdio>
 #include <cstring>
 
 void declare_servo_config_options(QCommandLineParser &parser)
@@ -41,10 +42,12 @@ std::optional<int> answer_without_display(QCommandLineParser &parser, int argc, 
     // Qt's own options, such as -platform, are not the parser's: left alone here.
     parser.parse(QCoreApplication::arguments());
     if (parser.isSet(QStringLiteral("version"))) {
-        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
-            qPrintable(QCoreApplication::applicationVersion()));
+        write_standard_output(
+            QStringLiteral("%1 %2\n")
+                .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion())
+                .toLocal8Bit());
         return 0;
     }
-    std::fputs(qPrintable(parser.helpText()), stdout);
+    write_standard_output(parser.helpText().toLocal8Bit());
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "app/settings_comparison.h"
 
 #include "config/parameter_items.h"
+#include "link/echoed_text.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -21,7 +22,7 @@ SettingsComparison::SettingsComparison(const QMap<std::uint8_t, int> &held, cons
     auto *intro = new QLabel(
         QStringLiteral("%1 against the servo %2. The settings marked will be written to the "
                        "servo, saved and read back, one after another.")
-            .arg(file_name, servo),
+            .arg(echoed(file_name), servo),
         this);
     intro->setWordWrap(true);
 

@@ -6,6 +6,10 @@
 //   servo-bench --only noise   one group of figures
 //   servo-bench --only desktop,startup   the real program, offscreen and on X
 //   servo-bench --soak 600 ten minutes at 32 servos, memory and CPU over time
+//
+// Exits with 0 when every goal is met, 1 when one is missed, 2 when the
+// run could not be made and 7 when the figures could not be written to
+// standard output.
 
 #include "bench/bench_session.h"
 #include "bench/connect_bench.h"
@@ -25,6 +29,7 @@
 #include "link/bus_frame.h"
 #include "link/console.h"
 #include "link/serial_thread.h"
+#include "link/standard_output.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -597,14 +602,11 @@ int run_benchmark(Run &run, const QStringList &only, bool quick)
             .arg(QSysInfo::prettyProductName(), load_before, load_average()));
     if (run.x)
         run.report.add_note(QStringLiteral("X: %1.").arg(run.x->description()));
-    std::fputs(run.report.markdown().toUtf8().constData(), stdout);
-    std::fflush(stdout);
+    write_standard_output(run.report.markdown().toUtf8());
     return run.report.all_met() ? 0 : 1;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+int run_bench(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -660,4 +662,14 @@ int main(int argc, char *argv[])
     Run run{parser.isSet(quick) ? QUICK : FULL, parser.value(program), parser.value(demo),
         parser.value(probe), parser.value(bare_window), {}, {}};
     return run_benchmark(run, chosen, parser.isSet(quick));
+}
+
+} // namespace
+
+// The table (or the soak's lines) is what a run is for: one that did not
+// reach standard output fails the run.
+int main(int argc, char *argv[])
+{
+    watch_standard_output("servo-bench");
+    return finish_standard_output(run_bench(argc, argv));
 }

@@ -7,6 +7,7 @@
 #include "config/settings_table.h"
 #include "config/status_text.h"
 #include "link/bus_frame.h"
+#include "link/echoed_text.h"
 #include "link/serial_thread.h"
 
 #include <cmath>
@@ -151,14 +152,14 @@ std::optional<std::pair<std::uint8_t, int>> parse_setting(const QString &text, Q
 {
     const int equals = text.indexOf(QLatin1Char('='));
     if (equals <= 0) {
-        error = QStringLiteral("\"%1\" is not NAME=VALUE.").arg(text.left(40));
+        error = QStringLiteral("\"%1\" is not NAME=VALUE.").arg(echoed(text));
         return std::nullopt;
     }
     const QString name = text.left(equals).trimmed().toLower();
     const Setting *setting = setting_by_key(name.toLatin1().constData());
     if (!setting) {
         error = QStringLiteral("Unknown setting \"%1\": the settings are %2.")
-                    .arg(text.left(equals).left(40), setting_keys().join(QStringLiteral(", ")));
+                    .arg(echoed(text.left(equals)), setting_keys().join(QStringLiteral(", ")));
         return std::nullopt;
     }
     const QString typed = text.mid(equals + 1);
@@ -223,7 +224,7 @@ SortedWords sort_words(const QStringList &words)
         const OptionEntry *entry = option_named(word);
         if (!entry) {
             if (sorted.error.isEmpty())
-                sorted.error = QStringLiteral("Unknown option \"%1\".").arg(word.left(40));
+                sorted.error = QStringLiteral("Unknown option \"%1\".").arg(echoed(word));
             continue;
         }
         GivenOption given{entry, word.section(QLatin1Char('='), 0, 0), QString()};
@@ -275,13 +276,13 @@ std::optional<QString> read_command(
     if (command.most_arguments >= 0 && arguments.size() > command.most_arguments)
         return QStringLiteral("%1 takes %2; \"%3\" is one too many.")
             .arg(QLatin1String(command.name), QString::fromUtf8(command.synopsis),
-                arguments.at(command.most_arguments).left(40));
+                echoed(arguments.at(command.most_arguments)));
 
     if (const std::optional<QString> typed = value_of(sorted.options, "id")) {
         const FieldNumber id = read_field_number(*typed, {1, 0xFFFF});
         if (id.verdict != FieldNumber::Verdict::Fits)
             return QStringLiteral("--id takes an application ID from 1 to 65535, not \"%1\".")
-                .arg(typed->left(20));
+                .arg(echoed(*typed, 20));
         invocation.app_id = std::uint16_t(id.value);
     }
     invocation.wait_ms = default_wait_ms();
@@ -291,14 +292,14 @@ std::optional<QString> read_command(
         if (!number || !std::isfinite(seconds) || seconds > MOST_SECONDS)
             return QStringLiteral("--seconds takes a number of seconds up to %1, not \"%2\".")
                 .arg(MOST_SECONDS)
-                .arg(typed->left(20));
+                .arg(echoed(*typed, 20));
         // Nothing is polled while the line settles: a shorter wait could
         // only ever end in "no servo answered".
         if (seconds * 1000 <= SerialThread::SETTLE_MS)
             return QStringLiteral("--seconds %1 ends before any servo can answer: the line "
                                   "settles for %2 s after the port is opened, and only then is "
                                   "the bus polled. Give more than %2.")
-                .arg(typed->left(20))
+                .arg(echoed(*typed, 20))
                 .arg(SerialThread::SETTLE_MS / 1000);
         invocation.wait_ms = int(std::lround(seconds * 1000));
     }
@@ -321,13 +322,13 @@ std::optional<QString> read_command(
             const Setting *setting = setting_by_key(argument.toLower().toLatin1().constData());
             if (!setting)
                 return QStringLiteral("Unknown setting \"%1\": the settings are %2.")
-                    .arg(argument.left(40), setting_keys().join(QStringLiteral(", ")));
+                    .arg(echoed(argument), setting_keys().join(QStringLiteral(", ")));
             invocation.item = setting->item;
         } else if (role.startsWith(QLatin1String("left|"))) {
             const std::optional<std::uint8_t> position = parse_position(argument);
             if (!position)
                 return QStringLiteral("move takes left, center or right, not \"%1\".")
-                    .arg(argument.left(20));
+                    .arg(echoed(argument, 20));
             invocation.position = *position;
         } else if (role.startsWith(QLatin1String("NAME=VALUE"))) {
             QString error;
@@ -384,7 +385,7 @@ ParsedCommandLine parse_command_line(const QStringList &arguments, const QList<C
         return usage_error(QStringLiteral("No command given."));
     if (!command)
         return usage_error(
-            QStringLiteral("Unknown command \"%1\".").arg(sorted.operands.first().left(40)));
+            QStringLiteral("Unknown command \"%1\".").arg(echoed(sorted.operands.first())));
     if (help) {
         parsed.kind = ParsedCommandLine::Kind::Help;
         parsed.text = command_help(*command);

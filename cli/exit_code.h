@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/standard_output.h"
+
 /// What servoctl's exit status tells a script. The numbers are part of its
 /// interface: never renumber one.
 enum class ExitCode : int {
@@ -11,6 +13,7 @@ enum class ExitCode : int {
     NoServo = 4, ///< no servo answered, or not the one asked for, or it stopped answering
     NotHeld = 5, ///< a write the servo does not hold after its read-back, or never confirmed
     FileRefused = 6, ///< a settings file refused whole, or one that could not be written
+    Output = OUTPUT_FAILED_EXIT, ///< standard output failed: the results did not all arrive
     Interrupted = 130, ///< stopped by a signal; a write that had left was saved
 };
 
@@ -31,6 +34,8 @@ inline constexpr ExitCodeMeaning EXIT_CODES[] = {
     {ExitCode::NoServo, "no servo answered (or not the one asked for) within the wait"},
     {ExitCode::NotHeld, "a write the servo does not hold after the read-back"},
     {ExitCode::FileRefused, "a settings file refused, or not written"},
+    {ExitCode::Output,
+        "the results could not be written to standard output (a full disk, a closed pipe)"},
     {ExitCode::Interrupted, "interrupted; a write that had left was saved"},
 };
 

@@ -8,6 +8,7 @@
 #include "cli/settings_writer.h"
 #include "cli/terminal.h"
 #include "config/status_text.h"
+#include "link/echoed_text.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -36,7 +37,7 @@ ExitCode load_settings(const Invocation &invocation, Terminal &terminal)
     const std::optional<ServoSettings> settings = ServoSettings::load(invocation.file, error);
     if (!settings) {
         terminal.problem(
-            QStringLiteral("Not loaded: %1: %2. Nothing was written.").arg(name, error));
+            QStringLiteral("Not loaded: %1: %2. Nothing was written.").arg(echoed(name), error));
         return ExitCode::FileRefused;
     }
 
@@ -53,7 +54,8 @@ ExitCode load_settings(const Invocation &invocation, Terminal &terminal)
         terminal.result(change_line(item, held.value(item), settings->values.value(item)));
     }
     if (writes.isEmpty()) {
-        terminal.note(QStringLiteral("%1 holds what the servo holds: nothing to write.").arg(name));
+        terminal.note(
+            QStringLiteral("%1 holds what the servo holds: nothing to write.").arg(echoed(name)));
         return line.finish();
     }
     // As diff says it: 1, something would be written.

@@ -4,6 +4,7 @@
 #include "cli/servo_line.h"
 #include "cli/terminal.h"
 #include "config/settings_file.h"
+#include "link/echoed_text.h"
 
 #include <QFileInfo>
 
@@ -19,12 +20,11 @@ ExitCode save_settings(const Invocation &invocation, Terminal &terminal)
     // Replaces the file whole or not at all: a failed save leaves an earlier file as it was.
     QString error;
     if (!settings.save(invocation.file, error)) {
-        terminal.problem(QStringLiteral("Not saved: %1: %2.").arg(name, error));
+        terminal.problem(QStringLiteral("Not saved: %1: %2.").arg(echoed(name), error));
         return ExitCode::FileRefused;
     }
-    terminal.note(QStringLiteral("Saved the settings of servo ID %1 in slot %2 to %3.")
-                      .arg(settings.app_id)
-                      .arg(settings.slot)
-                      .arg(name));
+    terminal.note(
+        QStringLiteral("Saved the settings of servo ID %1 in slot %2 to %3.")
+            .arg(QString::number(settings.app_id), QString::number(settings.slot), echoed(name)));
     return code;
 }

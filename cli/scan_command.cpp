@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 #include "cli/servo_line.h"
 #include "cli/terminal.h"
+#include "link/echoed_text.h"
 
 ExitCode scan_line(const Invocation &invocation, Terminal &terminal)
 {
@@ -19,9 +20,9 @@ ExitCode scan_line(const Invocation &invocation, Terminal &terminal)
                             .arg(servo.silent ? QStringLiteral(" (silent)") : QString()));
     if (!heard.isEmpty())
         return ExitCode::Ok;
-    terminal.problem(QStringLiteral("No servo answered on %1 within %2 s. Check the servo's "
-                                    "power and wiring.")
-                         .arg(invocation.port)
-                         .arg(double(invocation.wait_ms) / 1000));
+    terminal.problem(
+        QStringLiteral("No servo answered on %1 within %2 s. Check the servo's "
+                       "power and wiring.")
+            .arg(echoed(invocation.port), QString::number(double(invocation.wait_ms) / 1000)));
     return ExitCode::NoServo;
 }

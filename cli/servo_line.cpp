@@ -5,6 +5,7 @@
 #include "cli/terminal.h"
 #include "config/parameter_items.h"
 #include "config/status_text.h"
+#include "link/echoed_text.h"
 #include "link/serial_thread.h"
 
 #include <QEventLoop>
@@ -58,11 +59,11 @@ ExitCode ServoLine::listen()
             if (conversation.link_state() != ServoSession::LinkState::Polling)
                 return status_text::standing(conversation);
             return QStringLiteral("Listening on %1: %2 heard, %3 s left…")
-                .arg(conversation.port_name())
-                .arg(conversation.servos_heard().size() == 1
+                .arg(echoed(conversation.port_name()),
+                    conversation.servos_heard().size() == 1
                         ? QStringLiteral("1 servo")
-                        : QStringLiteral("%1 servos").arg(conversation.servos_heard().size()))
-                .arg((deadline.remainingTime() + 999) / 1000);
+                        : QStringLiteral("%1 servos").arg(conversation.servos_heard().size()),
+                    QString::number((deadline.remainingTime() + 999) / 1000));
         });
 }
 
@@ -178,17 +179,15 @@ std::optional<ExitCode> ServoLine::reached() const
     if (seen_app_id)
         terminal.problem(QStringLiteral("Servo ID %1 stopped answering on %2 before its values "
                                         "were read.")
-                             .arg(*seen_app_id)
-                             .arg(conversation.port_name()));
+                             .arg(QString::number(*seen_app_id), echoed(conversation.port_name())));
     else if (!asked.app_id)
         terminal.problem(QStringLiteral("No servo answered on %1 %2. Check the servo's power "
                                         "and wiring.")
-                             .arg(conversation.port_name(), waited));
+                             .arg(echoed(conversation.port_name()), waited));
     else
         terminal.problem(
             QStringLiteral("Servo ID %1 did not answer on %2 %3%4.")
-                .arg(*asked.app_id)
-                .arg(conversation.port_name(), waited,
+                .arg(QString::number(*asked.app_id), echoed(conversation.port_name()), waited,
                     heard.isEmpty()
                         ? QString()
                         : QStringLiteral("; heard: %1").arg(status_text::listed(heard))));
@@ -200,7 +199,6 @@ QString ServoLine::reaching_progress() const
     if (asked.app_id && conversation.link_state() == ServoSession::LinkState::Polling
         && conversation.attached_app_id() != *asked.app_id)
         return QStringLiteral("Polling the bus on %1: waiting for servo ID %2 to answer…")
-            .arg(conversation.port_name())
-            .arg(*asked.app_id);
+            .arg(echoed(conversation.port_name()), QString::number(*asked.app_id));
     return status_text::standing(conversation);
 }

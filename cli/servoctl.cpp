@@ -4,8 +4,7 @@
 #include "cli/interruption.h"
 #include "cli/terminal.h"
 #include "link/console.h"
-
-#include <cstdio>
+#include "link/standard_output.h"
 
 int run_servoctl(const QStringList &arguments)
 {
@@ -13,7 +12,7 @@ int run_servoctl(const QStringList &arguments)
     switch (parsed.kind) {
     case ParsedCommandLine::Kind::Help:
     case ParsedCommandLine::Kind::Version:
-        std::fputs(parsed.text.toLocal8Bit().constData(), stdout);
+        write_standard_output(parsed.text.toLocal8Bit());
         return int(ExitCode::Ok);
     case ParsedCommandLine::Kind::Usage:
         Terminal().problem(parsed.text);

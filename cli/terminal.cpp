@@ -1,5 +1,7 @@
 #include "cli/terminal.h"
 
+#include "link/standard_output.h"
+
 #include <cstdio>
 
 #ifdef Q_OS_WIN
@@ -49,9 +51,7 @@ bool Terminal::input_is_terminal()
 
 void Terminal::result(const QString &line)
 {
-    const QByteArray text = line.toLocal8Bit() + '\n';
-    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-    std::fflush(stdout);
+    write_standard_output(line.toLocal8Bit() + '\n');
 }
 
 void Terminal::problem(const QString &text)

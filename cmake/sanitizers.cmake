@@ -25,6 +25,16 @@ if(servo_sanitizers)
   add_compile_options(-fsanitize=${servo_sanitizer_list} -fno-sanitize-recover=all
     -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${servo_sanitizer_list})
+  # A report needs functions and lines, not all a debugger knows: line tables
+  # only build in a fraction of the time of whole debug information, and -O1
+  # is what the sanitizers' own guides advise. Other build types are left as
+  # chosen.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set(servo_report_debug_info -gline-tables-only)
+  else()
+    set(servo_report_debug_info -g1)
+  endif()
+  add_compile_options("$<$<CONFIG:RelWithDebInfo>:-O1;${servo_report_debug_info}>")
 endif()
 
 # What the test programs need in their environment under each sanitizer: every

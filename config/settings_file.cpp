@@ -1,7 +1,9 @@
 #include "config/settings_file.h"
 
+#include "config/json_scan.h"
 #include "config/parameter_items.h"
 #include "config/servo_session.h"
+#include "link/echoed_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +14,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <cmath>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -44,46 +45,33 @@ QStringList unknown_keys(const QJsonObject &object, const QSet<QString> &known)
     return unknown;
 }
 
-// A JSON number that is a whole number within [minimum, maximum].
-std::optional<int> whole_number(const QJsonValue &value, int minimum, int maximum)
+// How much of a key or a value from the file an error shows: three of them
+// and the rest of the sentence stay one line of the status bar.
+constexpr int SHOWN_CHARS = 30;
+
+// A JSON number that is exactly a whole number within [minimum, maximum],
+// judged from the number as \a written in the file, never from the double
+// it would round to.
+std::optional<int> whole_number(
+    const QJsonValue &value, const QByteArray &written, int minimum, int maximum)
 {
     if (!value.isDouble())
         return std::nullopt;
-    const double number = value.toDouble();
-    if (std::floor(number) != number || number < minimum || number > maximum)
+    const std::optional<qint64> number = exact_whole_number(written);
+    if (!number || *number < minimum || *number > maximum)
         return std::nullopt;
-    return static_cast<int>(number);
+    return static_cast<int>(*number);
 }
 
-// Text from the file as an error shows it: at most \a most characters, each
-// line break or other character that cannot be shown as a '?', so that the
-// error stays one short line.
-QString shown(const QString &text, int most)
-{
-    const QString cut = text.left(most);
-    QString part;
-    for (int i = 0; i < cut.size(); ++i) {
-        const bool pair
-            = cut.at(i).isHighSurrogate() && i + 1 < cut.size() && cut.at(i + 1).isLowSurrogate();
-        const uint code
-            = pair ? QChar::surrogateToUcs4(cut.at(i), cut.at(i + 1)) : cut.at(i).unicode();
-        if (!QChar::isPrint(code))
-            part += QLatin1Char('?');
-        else
-            part += cut.mid(i, pair ? 2 : 1);
-        i += pair ? 1 : 0;
-    }
-    return part;
-}
-
-// A value as a person reads it in an error, kept short.
-QString json_text(const QJsonValue &value)
+// A value as a person reads it in an error, kept short: a number as
+// \a written in the file.
+QString json_text(const QJsonValue &value, const QByteArray &written)
 {
     switch (value.type()) {
     case QJsonValue::Double:
-        return QString::number(value.toDouble(), 'g', 15);
+        return echoed(QString::fromLatin1(written), SHOWN_CHARS);
     case QJsonValue::String:
-        return QStringLiteral("\"%1\"").arg(shown(value.toString(), 20));
+        return QStringLiteral("\"%1\"").arg(echoed(value.toString(), SHOWN_CHARS));
     case QJsonValue::Bool:
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Array:
@@ -101,7 +89,7 @@ QString quoted_list(const QStringList &keys)
     constexpr int SHOWN_KEYS = 3;
     QStringList quoted;
     for (const QString &key : keys.mid(0, SHOWN_KEYS))
-        quoted << QStringLiteral("\"%1\"").arg(shown(key, 40));
+        quoted << QStringLiteral("\"%1\"").arg(echoed(key, SHOWN_CHARS));
     if (keys.size() > SHOWN_KEYS)
         quoted << QStringLiteral("and %1 more").arg(keys.size() - SHOWN_KEYS);
     return quoted.join(QStringLiteral(", "));
@@ -371,8 +359,19 @@ std::optional<ServoSettings> ServoSettings::from_json(const QByteArray &text, QS
         error = QStringLiteral("the file is empty");
         return std::nullopt;
     }
+    // The text is scanned first: a key given twice is refused before Qt's
+    // reader would silently keep the last (Qt 5's also leaks the first), and
+    // the reader gets nothing past where the text stops being JSON, only
+    // enough to say what is wrong there.
+    const JsonScan scan = scan_json(text);
+    if (!scan.repeated_key.isEmpty()) {
+        error = QStringLiteral("\"%1\" is given twice; a settings file names each key once")
+                    .arg(echoed(scan.repeated_key.last(), SHOWN_CHARS));
+        return std::nullopt;
+    }
     QJsonParseError parse_error;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &parse_error);
+    const QJsonDocument document = QJsonDocument::fromJson(
+        scan.stops_at < 0 ? text : text.left(scan.stops_at + 1), &parse_error);
     if (parse_error.error != QJsonParseError::NoError) {
         // Bytes counted from 1, as an editor counts them; Qt's offset can point
         // one past the end of a file that stops in the middle of a string.
@@ -392,11 +391,14 @@ std::optional<ServoSettings> ServoSettings::from_json(const QByteArray &text, QS
             = QStringLiteral("not a settings file: \"%1\" is not \"%2\"").arg(FORMAT, FORMAT_NAME);
         return std::nullopt;
     }
-    const auto version = whole_number(root.value(VERSION), 0, 1 << 30);
+    const auto written = [&scan](const QString &key, const QString &inside = QString()) {
+        return scan.numbers.value(inside.isEmpty() ? QStringList{key} : QStringList{inside, key});
+    };
+    const auto version = whole_number(root.value(VERSION), written(VERSION), 0, 1 << 30);
     if (!version || *version != FORMAT_VERSION) {
         error = QStringLiteral("format version %1 is not one this tool reads (it reads %2)")
-                    .arg(json_text(root.value(VERSION)))
-                    .arg(FORMAT_VERSION);
+                    .arg(json_text(root.value(VERSION), written(VERSION)),
+                        QString::number(FORMAT_VERSION));
         return std::nullopt;
     }
 
@@ -408,8 +410,8 @@ std::optional<ServoSettings> ServoSettings::from_json(const QByteArray &text, QS
     }
 
     ServoSettings settings;
-    const auto app_id = whole_number(root.value(APP_ID), 0, 0xFFFF);
-    const auto slot = whole_number(root.value(SLOT), 0, 31);
+    const auto app_id = whole_number(root.value(APP_ID), written(APP_ID), 0, 0xFFFF);
+    const auto slot = whole_number(root.value(SLOT), written(SLOT), 0, 31);
     if (!app_id || !slot) {
         error = QStringLiteral("\"%1\" must be a whole number from 0 to 65535 and \"%2\" one "
                                "from 0 to 31")
@@ -435,13 +437,14 @@ std::optional<ServoSettings> ServoSettings::from_json(const QByteArray &text, QS
             continue;
         }
         const ValueRange range = value_range(item);
-        const auto value = whole_number(values.value(key(item)), range.minimum, range.maximum);
+        const QByteArray number = written(key(item), SETTINGS);
+        const auto value
+            = whole_number(values.value(key(item)), number, range.minimum, range.maximum);
         if (!value) {
             error = QStringLiteral("%1 must be a whole number from %2 to %3, not %4")
-                        .arg(key(item))
-                        .arg(range.minimum)
-                        .arg(range.maximum)
-                        .arg(json_text(values.value(key(item))));
+                        .arg(key(item), QString::number(range.minimum),
+                            QString::number(range.maximum),
+                            json_text(values.value(key(item)), number));
             return std::nullopt;
         }
         settings.values.insert(item, *value);

@@ -8,6 +8,7 @@
 #include "app/settings_comparison.h"
 #include "config/parameter_items.h"
 #include "config/settings_file.h"
+#include "link/echoed_text.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -60,13 +61,12 @@ bool servoWindow::save_settings_to(const QString &path)
     // Replaces the file whole or not at all: a failed save leaves an earlier file as it was.
     QString error;
     if (!settings.save(path, error)) {
-        show_alert(QStringLiteral("Not saved: %1: %2.").arg(status_text::port_shown(name), error));
+        show_alert(QStringLiteral("Not saved: %1: %2.").arg(echoed(name), error));
         return false;
     }
-    show_note(QStringLiteral("Saved the settings of servo ID %1 in slot %2 to %3.")
-                  .arg(settings.app_id)
-                  .arg(settings.slot)
-                  .arg(name));
+    show_note(
+        QStringLiteral("Saved the settings of servo ID %1 in slot %2 to %3.")
+            .arg(QString::number(settings.app_id), QString::number(settings.slot), echoed(name)));
     return true;
 }
 
@@ -94,14 +94,15 @@ void servoWindow::load_settings_from(const QString &path)
     QString error;
     const std::optional<ServoSettings> settings = ServoSettings::load(path, error);
     if (!settings) {
-        show_alert(QStringLiteral("Not loaded: %1: %2. Nothing was written.")
-                       .arg(status_text::port_shown(name), status_text::shortened(error)));
+        show_alert(
+            QStringLiteral("Not loaded: %1: %2. Nothing was written.").arg(echoed(name), error));
         return;
     }
     const QMap<std::uint8_t, int> held = conversation.values();
     const QList<std::uint8_t> differing = settings->differing_from(held);
     if (differing.isEmpty()) {
-        show_note(QStringLiteral("%1 holds what the servo holds: nothing to write.").arg(name));
+        show_note(
+            QStringLiteral("%1 holds what the servo holds: nothing to write.").arg(echoed(name)));
         return;
     }
     QList<std::pair<std::uint8_t, int>> writes;
@@ -126,7 +127,7 @@ void servoWindow::load_settings_from(const QString &path)
             show_alert(status_text::refused(conversation, refusal));
     });
     connect(comparison, &QDialog::rejected, this, [this, name] {
-        show_note(QStringLiteral("%1 was not loaded: nothing was written.").arg(name));
+        show_note(QStringLiteral("%1 was not loaded: nothing was written.").arg(echoed(name)));
     });
     comparison->open();
 }

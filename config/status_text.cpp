@@ -2,10 +2,14 @@
 
 #include "config/parameter_items.h"
 #include "link/bus_frame.h"
+#include "link/echoed_text.h"
 
 namespace status_text {
 
 namespace {
+
+// A number typed where a setting's number belongs is short, or it is not one.
+constexpr int NUMBER_SHOWN_CHARS = 20;
 
 QString servo_name(std::uint16_t app_id, int slot)
 {
@@ -45,7 +49,7 @@ QString reading(const ServoSession &session)
 
 QString standing(const ServoSession &session, const Standing &extras)
 {
-    const QString port = port_shown(session.port_name());
+    const QString port = echoed(session.port_name());
     switch (session.link_state()) {
     case ServoSession::LinkState::NotConnected:
         if (!extras.before_connect.isEmpty())
@@ -98,15 +102,14 @@ QString refused(const ServoSession &session, ServoSession::Refusal why)
         return QStringLiteral("No servo is attached: nothing was sent.");
     case ServoSession::Refusal::NotCurrent:
         return QStringLiteral("Servo ID %1 has not answered on %2 yet: nothing was sent.")
-            .arg(session.attached_app_id())
-            .arg(session.port_name());
+            .arg(QString::number(session.attached_app_id()), echoed(session.port_name()));
     case ServoSession::Refusal::LineBusy:
         return QStringLiteral("The line is busy: %1 requests still wait to be sent; nothing "
                               "more was sent.")
             .arg(session.waiting_requests());
     case ServoSession::Refusal::Loading:
         return QStringLiteral("Not loaded: %1 is still being written.")
-            .arg(session.load() ? session.load()->file_name : QString());
+            .arg(session.load() ? echoed(session.load()->file_name) : QString());
     }
     return QString();
 }
@@ -120,10 +123,8 @@ QString number_refused(std::uint8_t item, const QString &typed)
             .arg(range.minimum)
             .arg(range.maximum);
     return QStringLiteral("%1 takes a whole number from %2 to %3: \"%4\" was not sent.")
-        .arg(item_title(item))
-        .arg(range.minimum)
-        .arg(range.maximum)
-        .arg(typed.trimmed().left(20));
+        .arg(item_title(item), QString::number(range.minimum), QString::number(range.maximum),
+            echoed(typed.trimmed(), NUMBER_SHOWN_CHARS));
 }
 
 QString writing(std::uint8_t item, int value)
@@ -165,10 +166,8 @@ QString load_progress(const ServoSession::LoadReport &load)
         return QString();
     const auto [item, value] = *load.in_flight;
     return QStringLiteral("Loading %1: writing %2 of %3, %4 = %5…")
-        .arg(load.file_name)
-        .arg(load.done.size() + 1)
-        .arg(load.total)
-        .arg(item_label(item), value_text(item, value));
+        .arg(echoed(load.file_name), QString::number(load.done.size() + 1),
+            QString::number(load.total), item_label(item), value_text(item, value));
 }
 
 QString load_finished(const ServoSession::LoadReport &load)
@@ -202,9 +201,7 @@ QString load_finished(const ServoSession::LoadReport &load)
             ? QStringLiteral("all confirmed.")
             : QStringLiteral("but the servo holds %1.").arg(listed(held_otherwise));
         return QStringLiteral("Loaded %1: %2 of %2 written, %3")
-            .arg(load.file_name)
-            .arg(load.total)
-            .arg(outcome);
+            .arg(echoed(load.file_name), QString::number(load.total), outcome);
     }
     if (load.in_flight)
         not_confirmed << item_label(load.in_flight->first);
@@ -220,7 +217,7 @@ QString load_finished(const ServoSession::LoadReport &load)
     if (!not_written.isEmpty())
         parts << QStringLiteral("not written: %1").arg(listed(not_written));
     return QStringLiteral("Loading %1 stopped; %2.")
-        .arg(load.file_name, parts.join(QStringLiteral("; ")));
+        .arg(echoed(load.file_name), parts.join(QStringLiteral("; ")));
 }
 
 QString servo_silent(std::uint16_t app_id, int slot)
@@ -229,24 +226,6 @@ QString servo_silent(std::uint16_t app_id, int slot)
                           "off until it answers again.")
         .arg(app_id)
         .arg(slot);
-}
-
-QString shortened(const QString &reason, int most)
-{
-    if (reason.size() <= most)
-        return reason;
-    int cut = reason.lastIndexOf(QLatin1Char(' '), most);
-    if (cut < most / 2)
-        cut = most;
-    return reason.left(cut) + QStringLiteral("…");
-}
-
-QString port_shown(const QString &port)
-{
-    constexpr int MOST = 60;
-    if (port.size() <= MOST)
-        return port;
-    return port.left(MOST / 2 - 1) + QStringLiteral("…") + port.right(MOST / 2);
 }
 
 QString listed(const QStringList &names)

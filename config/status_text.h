@@ -48,13 +48,6 @@ QString servo_silent(std::uint16_t app_id, int slot);
 /// "a, b and c".
 QString listed(const QStringList &names);
 
-/// \a reason cut to about \a most characters at a word, marked with "…", so
-/// that what follows it in a sentence is never lost; shorter ones as they are.
-QString shortened(const QString &reason, int most = 240);
-
-/// A port name as a sentence shows it: a very long one cut in the middle.
-QString port_shown(const QString &port);
-
 /// A request as a person would name it: "write of P1 = 150 to servo ID 258".
 QString request(const QByteArray &frame);
 

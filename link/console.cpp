@@ -1,6 +1,7 @@
 #include "link/console.h"
 
-#include <cstdio>
+#include "link/standard_output.h"
+
 #include <mutex>
 
 namespace {
@@ -27,10 +28,7 @@ void console_line(const QString &line)
         console_sink()(line);
         return;
     }
-    const QByteArray text = line.toLocal8Bit();
-    std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    write_standard_output(line.toLocal8Bit() + '\n');
 }
 
 void set_console_sink(std::function<void(const QString &)> sink)

@@ -1,5 +1,8 @@
 #include "link/port_diagnosis.h"
 
+#include "link/device_lock.h"
+#include "link/echoed_text.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +42,8 @@ bool process_alive(qint64 pid)
     return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
 }
 
-void find_lock(const QString &device, DeviceCheck &check)
+// The running process whose lock file names \a device.
+std::optional<DeviceHolder> lock_file_holder(const QString &device)
 {
     QString name = device;
     if (name.startsWith(QLatin1String("/dev/")))
@@ -61,11 +65,27 @@ void find_lock(const QString &device, DeviceCheck &check)
         // A lock whose process has ended is stale: the next open takes it over.
         if (!process_alive(pid))
             continue;
-        check.locked = true;
-        check.lock_pid = pid;
-        check.lock_holder = QString::fromLocal8Bit(lines.value(1).trimmed());
-        return;
+        return DeviceHolder{pid, QString::fromLocal8Bit(lines.value(1).trimmed())};
     }
+    return std::nullopt;
+}
+
+// The device's own lock binds every path to it; a lock file is named after
+// a path, the one given or the one a link leads to.
+void find_holder(const QString &device, DeviceCheck &check)
+{
+    std::optional<DeviceHolder> holder = device_lock_holder(device);
+    if (!holder)
+        holder = lock_file_holder(device);
+    const QString target = QFileInfo(device).canonicalFilePath();
+    if (!holder && !target.isEmpty() && target != device)
+        holder = lock_file_holder(target);
+    if (!holder)
+        return;
+    check.locked = true;
+    check.lock_pid = holder->pid;
+    const QString name = holder->pid > 0 ? process_name(holder->pid) : QString();
+    check.lock_holder = name.isEmpty() ? holder->name : name;
 }
 
 // The worker thread asks, so the reentrant lookups; a number stands in for a
@@ -204,13 +224,18 @@ QString permission_denied(const QString &device_path, const DeviceCheck &device)
     return whose + QStringLiteral(", so ") + who + QStringLiteral(". ") + what_to_do;
 }
 
-QString holder_text(const DeviceCheck &device)
+// "ttyUSB0 is in use by servoctl (process 4711). ..." with what is known of the holder.
+QString in_use(const QString &port_name, const DeviceCheck &device)
 {
-    if (!device.locked || device.lock_pid <= 0)
-        return QString();
-    if (device.lock_holder.isEmpty())
-        return QStringLiteral(" (process %1)").arg(device.lock_pid);
-    return QStringLiteral(" (%1, process %2)").arg(device.lock_holder).arg(device.lock_pid);
+    const QString port = echoed(port_name);
+    if (device.lock_pid > 0 && !device.lock_holder.isEmpty())
+        return QStringLiteral("%1 is in use by %2 (process %3). Close it and press Connect again.")
+            .arg(port, echoed(device.lock_holder), QString::number(device.lock_pid));
+    if (device.lock_pid > 0)
+        return QStringLiteral("%1 is in use by process %2. Close it and press Connect again.")
+            .arg(port, QString::number(device.lock_pid));
+    return QStringLiteral("%1 is in use by another program. Close it and press Connect again.")
+        .arg(port);
 }
 
 } // namespace
@@ -251,7 +276,7 @@ DeviceCheck check_device(const QString &port_name)
     // Judged by the rights the open itself used: the effective ones.
     check.accessible = ::faccessat(AT_FDCWD, path.constData(), R_OK | W_OK, AT_EACCESS) == 0;
     look_at_file(path, check);
-    find_lock(device, check);
+    find_holder(device, check);
 #else
     Q_UNUSED(port_name);
 #endif
@@ -283,11 +308,27 @@ PortFault classify_open_failure(
     return PortFault::Unknown;
 }
 
-QString describe_open_failure(PortFault fault, const QString &port_name, const DeviceCheck &device,
-    const QString & /*system_text*/)
+OpenFailure diagnose_open_failure(const QString &port_name, QSerialPort::SerialPortError error,
+    const QString &system_text, int lock_error)
 {
-    const QString device_path = port_device_path(port_name);
-    switch (fault) {
+    OpenFailure failure;
+    failure.port_name = port_name;
+    failure.device_path = port_device_path(port_name);
+    failure.system_error = lock_error;
+    failure.system_text = system_text;
+    failure.device = check_device(port_name);
+    // The port opened, but another open of the device holds its lock.
+    if (held_elsewhere(lock_error))
+        failure.device.locked = true;
+    failure.fault = classify_open_failure(port_name, error, failure.device);
+    return failure;
+}
+
+QString describe_open_failure(const OpenFailure &failure)
+{
+    const DeviceCheck &device = failure.device;
+    const QString device_path = echoed(failure.device_path);
+    switch (failure.fault) {
     case PortFault::NoPortChosen:
         return QStringLiteral("No port chosen: no serial port was found. Plug in the adapter, "
                               "then press Connect.");
@@ -299,16 +340,14 @@ QString describe_open_failure(PortFault fault, const QString &port_name, const D
         if (!device.dangling_target.isEmpty())
             return QStringLiteral("No such port: %1 leads to %2, which does not exist. Check "
                                   "that the adapter is plugged in and choose its port.")
-                .arg(device_path, device.dangling_target);
+                .arg(device_path, echoed(device.dangling_target));
         return QStringLiteral("No such port: %1 does not exist. Check that the adapter is "
                               "plugged in and choose its port.")
             .arg(device_path);
     case PortFault::PermissionDenied:
         return permission_denied(device_path, device);
     case PortFault::InUse:
-        return QStringLiteral("Port in use by another program%1: it holds the port's lock or "
-                              "keeps %2 busy. Close it and press Connect again.")
-            .arg(holder_text(device), device_path);
+        return in_use(failure.port_name, device);
     case PortFault::NotSerialPort:
         return not_serial_port(device_path, device.kind);
     case PortFault::Unknown:
@@ -319,12 +358,10 @@ QString describe_open_failure(PortFault fault, const QString &port_name, const D
         .arg(device_path);
 }
 
-QString explain_open_failure(
-    const QString &port_name, QSerialPort::SerialPortError error, const QString &system_text)
+QString explain_open_failure(const QString &port_name, QSerialPort::SerialPortError error,
+    const QString &system_text, int lock_error)
 {
-    const DeviceCheck device = check_device(port_name);
-    return describe_open_failure(
-        classify_open_failure(port_name, error, device), port_name, device, system_text);
+    return describe_open_failure(diagnose_open_failure(port_name, error, system_text, lock_error));
 }
 
 // Reads and writes fail alike whether the cable was pulled or the driver gave

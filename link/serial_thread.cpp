@@ -1,10 +1,13 @@
 #include "link/serial_thread.h"
 
 #include "link/console.h"
+#include "link/device_lock.h"
 #include "link/port_diagnosis.h"
 
 #include <QDeadlineTimer>
 #include <QSerialPort>
+
+#include <cerrno>
 
 #ifdef Q_OS_LINUX
 #include <sys/prctl.h>
@@ -126,7 +129,7 @@ void SerialThread::run()
         close_port();
         // Stopped before the open was tried is not a failure to open.
         if (running.exchange(false)) {
-            const QString reason = explain_open_failure(portname, error, system_text);
+            const QString reason = explain_open_failure(portname, error, system_text, lock_refusal);
             console_line(QStringLiteral("Can't open port"));
             console_line(reason);
             if (const QString words = system_words(system_text); !words.isEmpty())
@@ -187,7 +190,25 @@ bool SerialThread::open_port()
     ser->setParity(QSerialPort::NoParity);
     ser->setStopBits(QSerialPort::OneStop);
     ser->setFlowControl(QSerialPort::NoFlowControl);
-    return !portname.isEmpty() && ser->open(QIODevice::ReadWrite);
+    if (portname.isEmpty())
+        return false;
+    // A device another program holds is not even opened: opening it would
+    // set its line anew and, on closing, clear its exclusive use.
+    if (device_lock_holder(port_device_path(portname))) {
+        lock_refusal = EWOULDBLOCK;
+        return false;
+    }
+    if (!ser->open(QIODevice::ReadWrite))
+        return false;
+    // One program per adapter, whatever path names it and whoever runs it:
+    // the lock file and the exclusive use the serial facility takes bind
+    // neither a second path to the device nor root.
+    const int lock_error = lock_device(*ser);
+    if (!held_elsewhere(lock_error))
+        return true;
+    lock_refusal = lock_error;
+    ser->close();
+    return false;
 }
 
 // Gives the adapter and the servo time to settle after the open. Checked in

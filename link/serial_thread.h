@@ -142,6 +142,9 @@ private:
 
     QString portname;
     QSerialPort *ser = nullptr;
+    /// Why the device's lock was refused when the port did not open for
+    /// that; 0 otherwise.
+    int lock_refusal = 0;
     FrameQueue txq;
     std::atomic_bool running{true};
     std::atomic_int input_peak{0};

@@ -8,6 +8,8 @@
 #include "app/servo_window.h"
 #include "link/bus_frame.h"
 #include "link/console.h"
+#include "link/parser_error.h"
+#include "link/standard_output.h"
 #include "sim/frame_description.h"
 #include "tools/demo_line.h"
 #include "tools/unix_signals.h"
@@ -61,9 +63,7 @@ DemoOptions declare_options(QCommandLineParser &parser)
     return options;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+int run_demo(int argc, char *argv[])
 {
     keep_opengl_out();
     QCommandLineParser parser;
@@ -74,7 +74,12 @@ int main(int argc, char *argv[])
     DesktopSessionNeeded needs_desktop("servo-config-demo");
     QApplication app(argc, argv);
     needs_desktop.found();
-    parser.process(app);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "servo-config-demo: %s\n", qPrintable(parser_error(parser)));
+        return 1;
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
+        parser.showHelp();
 
     // The built-in lines: one servo, and three servos with their own
     // application IDs. What their servos hear is printed.
@@ -124,4 +129,12 @@ int main(int argc, char *argv[])
     const int code = app.exec();
     delete window;
     return code;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    watch_standard_output("servo-config-demo");
+    return finish_standard_output(run_demo(argc, argv));
 }

@@ -2,6 +2,7 @@
 // (or any other program) without hardware.
 
 #include "link/console.h"
+#include "link/standard_output.h"
 #include "sim/frame_description.h"
 #include "sim/virtual_bus.h"
 #include "tools/sim_controller.h"
@@ -16,7 +17,9 @@
 #include <csignal>
 #include <cstdio>
 
-int main(int argc, char *argv[])
+namespace {
+
+int run_servo_sim(int argc, char *argv[])
 {
     // Ctrl+C and SIGTERM end servo-sim at any moment, also while it is still
     // getting ready and its event loop would not see them: a job a script
@@ -31,22 +34,22 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     add_sim_options(parser);
-    parser.process(app);
+    QString error;
+    if (!parse_sim_arguments(parser, QCoreApplication::arguments(), error)) {
+        std::fprintf(stderr, "servo-sim: %s\n", qPrintable(error));
+        return 1;
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
+        parser.showHelp();
     if (parser.isSet(QStringLiteral("version"))) {
         std::printf("servo-sim %s\n", SERVO_CONFIG_VERSION);
         return 0;
     }
-    QString error;
     const auto options = read_sim_options(parser, error);
     if (!options) {
         std::fprintf(stderr, "servo-sim: %s\n", qPrintable(error));
         return 1;
     }
-
-    // Whoever reads standard output may go away (servo-sim | head -1); the
-    // lines written after that are lost, but the servos go on answering on
-    // their line rather than the program dying under the one it serves.
-    std::signal(SIGPIPE, SIG_IGN);
 
     VirtualBus bus;
     apply_sim_options(bus, *options);
@@ -102,4 +105,16 @@ int main(int argc, char *argv[])
     const int code = app.exec();
     bus.stop();
     return code;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Whoever reads standard output may go away (servo-sim | head -1); the
+    // lines written after that are lost, but the servos go on answering on
+    // their line rather than the program dying under the one it serves. It
+    // ends with a failure all the same.
+    watch_standard_output("servo-sim");
+    return finish_standard_output(run_servo_sim(argc, argv));
 }

@@ -2,6 +2,7 @@
 
 #include "config/parameter_items.h"
 #include "link/bus_frame.h"
+#include "link/echoed_text.h"
 #include "sim/frame_description.h"
 #include "sim/virtual_bus.h"
 #include "tools/sim_options.h"
@@ -59,8 +60,8 @@ void SimController::run(const QString &line)
         }
     }
     const auto fail = [this, &line](const QString &why) {
-        emit said(QStringLiteral("%1: %2 (type help for the commands)")
-                      .arg(echoed(line, ECHO_CHARS), why));
+        emit said(
+            QStringLiteral("%1: %2 (type help for the commands)").arg(echoed(line.trimmed()), why));
     };
     const auto servos = [this, &slot, &fail]() {
         const QList<int> found = targets(slot);

@@ -23,9 +23,6 @@ public:
     static constexpr int POWER_OFF_MS = 1000;
     /// Bytes of noise when no count is given.
     static constexpr int NOISE_BYTES = 10;
-    /// How much of a refused command is shown back in the error, in
-    /// characters; a longer one is cut and ends in "...".
-    static constexpr int ECHO_CHARS = 40;
 
     explicit SimController(VirtualBus &bus, QObject *parent = nullptr);
 

@@ -3,6 +3,8 @@
 #include "config/parameter_items.h"
 #include "config/settings_file.h"
 #include "link/bus_frame.h"
+#include "link/echoed_text.h"
+#include "link/parser_error.h"
 #include "sim/virtual_bus.h"
 #include "tools/sim_controller.h"
 
@@ -48,18 +50,6 @@ QString description()
 }
 
 } // namespace
-
-QString echoed(const QString &text, int most)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.size() <= most)
-        return trimmed;
-    int keep = most;
-    // Not between the two halves of a character.
-    if (trimmed.at(keep - 1).isHighSurrogate())
-        --keep;
-    return trimmed.left(keep) + QStringLiteral("...");
-}
 
 std::optional<long long> parse_whole_number(const QString &text)
 {
@@ -160,6 +150,14 @@ void add_sim_options(QCommandLineParser &parser)
     });
 }
 
+bool parse_sim_arguments(QCommandLineParser &parser, const QStringList &arguments, QString &error)
+{
+    if (parser.parse(arguments))
+        return true;
+    error = parser_error(parser);
+    return false;
+}
+
 std::optional<SimOptions> read_sim_options(const QCommandLineParser &parser, QString &error)
 {
     SimOptions options;
@@ -192,8 +190,7 @@ std::optional<SimOptions> read_sim_options(const QCommandLineParser &parser, QSt
             if (taken_slots.contains(*slot)) {
                 error = QStringLiteral("--servo %1: two servos on slot %2 would talk at "
                                        "the same time")
-                            .arg(echoed(text))
-                            .arg(*slot);
+                            .arg(echoed(text), QString::number(*slot));
                 return std::nullopt;
             }
             taken_slots.insert(*slot);
@@ -221,7 +218,8 @@ std::optional<SimOptions> read_sim_options(const QCommandLineParser &parser, QSt
         if (slot
             && std::none_of(options.servos.cbegin(), options.servos.cend(),
                 [&slot](const SimServo &servo) { return servo.slot == *slot; })) {
-            error = QStringLiteral("--load %1: no servo on slot %2").arg(echoed(text)).arg(*slot);
+            error = QStringLiteral("--load %1: no servo on slot %2")
+                        .arg(echoed(text), QString::number(*slot));
             return std::nullopt;
         }
         QString why;
@@ -254,7 +252,8 @@ std::optional<SimOptions> read_sim_options(const QCommandLineParser &parser, QSt
         if (slot
             && std::none_of(options.servos.cbegin(), options.servos.cend(),
                 [&slot](const SimServo &servo) { return servo.slot == *slot; })) {
-            error = QStringLiteral("--set %1: no servo on slot %2").arg(echoed(text)).arg(*slot);
+            error = QStringLiteral("--set %1: no servo on slot %2")
+                        .arg(echoed(text), QString::number(*slot));
             return std::nullopt;
         }
         value->slot = slot;

@@ -38,10 +38,6 @@ struct SimOptions
 std::uint16_t default_app_id(int slot);
 
 /// A whole number in decimal, or in hexadecimal after "0x".
-/// \a text as an error shows it back: trimmed and, past \a most characters,
-/// cut short, so that the error stays one short line.
-QString echoed(const QString &text, int most = 40);
-
 std::optional<long long> parse_whole_number(const QString &text);
 
 /// A slot number 0-31.
@@ -56,6 +52,11 @@ std::optional<StartValue> parse_item_value(const QString &text);
 /// Declares servo-sim's options, its description (with the commands it
 /// takes on standard input and the signals it answers) and --help.
 void add_sim_options(QCommandLineParser &parser);
+
+/// Reads \a arguments (the program's name first) into \a parser, which
+/// add_sim_options() has declared; false, with \a error saying why in one
+/// short line, when they are not servo-sim's options.
+bool parse_sim_arguments(QCommandLineParser &parser, const QStringList &arguments, QString &error);
 
 /// Reads the options of a parser that has processed the command line;
 /// nothing, with \a error set, when they make no sense.

@@ -33,21 +33,6 @@ bool write_of(const QByteArray &frame, std::uint8_t item)
         && frame_item(frame) == item;
 }
 
-/// A settings file of a new servo with P1 = \a p1.
-QByteArray settings_file(int p1)
-{
-    const ServoModel fresh(1, 258);
-    ServoSettings settings;
-    settings.app_id = 258;
-    settings.slot = 1;
-    for (std::uint8_t item : servo_param_prims)
-        settings.values.insert(item,
-            response_value(
-                BusFrame::make(BusFrame::PRIM_RESPONSE, 258, item, fresh.saved_value(item))));
-    settings.values.insert(P1, p1);
-    return settings.to_json();
-}
-
 bool write_file(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -61,6 +46,7 @@ class tst_servoctl_refusals : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -74,14 +60,28 @@ private:
     VirtualBus *bus = nullptr;
 };
 
+void tst_servoctl_refusals::initTestCase()
+{
+    // Under AddressSanitizer servoctl reports without symbols, as on a machine
+    // without a symbolizer, where no suppression naming a function holds: a
+    // settings file with a key given twice needs none, as Qt's reader, which
+    // leaks in Qt 5 on such a key, never sees it.
+    if (qEnvironmentVariableIsSet("ASAN_OPTIONS"))
+        qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":symbolize=0");
+}
+
 void tst_servoctl_refusals::init()
 {
     folder = new QTemporaryDir;
     QVERIFY(folder->isValid());
-    QVERIFY(write_file(folder->filePath(QStringLiteral("good.json")), settings_file(150)));
+    QVERIFY(write_file(folder->filePath(QStringLiteral("good.json")), new_servo_settings(150)));
     QVERIFY(write_file(folder->filePath(QStringLiteral("out-of-range.json")),
-        with_setting(settings_file(150), QStringLiteral("p1"), 300)));
+        with_setting(new_servo_settings(150), QStringLiteral("p1"), 300)));
     QVERIFY(write_file(folder->filePath(QStringLiteral("regular-file")), "not a port\n"));
+    const QList<InexactFile> inexact = inexact_settings_files();
+    for (int index = 0; index < inexact.size(); ++index)
+        QVERIFY(write_file(folder->filePath(QStringLiteral("inexact-%1.json").arg(index)),
+            inexact.at(index).text));
     bus = new VirtualBus;
     bus->add_servo(1, 258);
     QVERIFY(bus->start());
@@ -166,6 +166,30 @@ void tst_servoctl_refusals::bad_input_is_refused_and_nothing_written_data()
     QTest::newRow("diff of a bad settings file")
         << QStringList{"diff", "{dir}/good.json", "{dir}/out-of-range.json"} << false << 6
         << "Not compared: out-of-range.json: p1 must be a whole number from 0 to 255, not 300.";
+    const QList<InexactFile> inexact = inexact_settings_files();
+    for (int index = 0; index < inexact.size(); ++index)
+        QTest::addRow("a settings file with %s", inexact.at(index).name) << QStringList{"load",
+            "{port}", QStringLiteral("{dir}/inexact-%1.json").arg(index),
+            "--yes"} << false << 6 << inexact.at(index).reason;
+    // What the user gave comes back one short line long, control characters escaped.
+    const QString huge(100 * 1024, QLatin1Char('x'));
+    QTest::newRow("a 100 KB port name")
+        << QStringList{"read", "/dev/" + huge} << false << 3 << "(102405 characters)";
+    QTest::newRow("a 100 KB command")
+        << QStringList{huge} << false << 2 << "Unknown command \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxx…";
+    QTest::newRow("a 100 KB option")
+        << QStringList{"read", "{port}", "--" + huge} << false << 2 << "(102402 characters)";
+    QTest::newRow("a 100 KB setting") << QStringList{"set", "{port}", huge + "=1"} << false << 2
+                                      << "Unknown setting \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxx…";
+    QTest::newRow("a 100 KB settings file name")
+        << QStringList{"load", "{port}", "{dir}/" + huge.left(200), "--yes"} << false << 6
+        << "(200 characters)";
+    QTest::newRow("control characters in a port name") << QStringList{
+        "read", "{dir}/tty\x1b[2J\r"} << false << 3 << "tty\\x1b[2J\\r: No such port";
+    QTest::newRow("control characters in a command")
+        << QStringList{"fr\nob\x07"} << false << 2 << "Unknown command \"fr\\nob\\x07\"";
+    QTest::newRow("control characters in a setting")
+        << QStringList{"set", "{port}", "p1=1\x1b"} << false << 2 << "\"1\\x1b\" was not sent";
 }
 
 void tst_servoctl_refusals::bad_input_is_refused_and_nothing_written()
@@ -187,11 +211,15 @@ void tst_servoctl_refusals::bad_input_is_refused_and_nothing_written()
     QVERIFY(run.finished);
     QCOMPARE(run.exit_code, exit_code);
     QCOMPARE(run.out, QString());
-    // One style for every error: one line, "servoctl: " and whole sentences.
-    QVERIFY2(run.err.startsWith(QLatin1String("servoctl: ")), qPrintable(run.err));
+    // One style for every error: one line, "servoctl: " and whole sentences,
+    // what the user gave bounded and nothing but characters that can be shown.
+    QVERIFY2(run.err.startsWith(QLatin1String("servoctl: ")), qPrintable(run.err.left(1000)));
     QVERIFY2(run.err.count(QLatin1Char('\n')) == 1 && run.err.endsWith(QLatin1String(".\n")),
-        qPrintable(run.err));
-    QVERIFY2(run.err.contains(placed(message)), qPrintable(run.err));
+        qPrintable(run.err.left(1000)));
+    QVERIFY2(run.err.contains(placed(message)), qPrintable(run.err.left(1000)));
+    QVERIFY2(run.err.size() < 1000, qPrintable(run.err.left(1000)));
+    for (const QChar c : run.err)
+        QVERIFY2(c.isPrint() || c == QLatin1Char('\n'), qPrintable(run.err.left(1000)));
     QVERIFY(writes_heard(*bus).isEmpty());
     QVERIFY(untouched(*bus, 0));
 }

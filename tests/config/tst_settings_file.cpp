@@ -3,6 +3,7 @@
 
 #include "config/parameter_items.h"
 #include "config/settings_file.h"
+#include "config/settings_table.h"
 #include "support/settings_json.h"
 
 #include <QJsonDocument>
@@ -40,6 +41,25 @@ QByteArray with_setting(const QString &key, const QJsonValue &value)
     return with_setting(example().to_json(), key, value);
 }
 
+// The example file with the value of \a key (at the root or among the
+// settings) written as \a text, which the file keeps as it is.
+QByteArray with_text(const QString &key, const QByteArray &text)
+{
+    QString json = QString::fromUtf8(example().to_json());
+    json.replace(QRegularExpression(QStringLiteral("(\"%1\": )[^,\n]*").arg(key)),
+        QStringLiteral("\\1") + QString::fromUtf8(text));
+    return json.toUtf8();
+}
+
+// The example file with \a key given once more, as \a text, before it.
+QByteArray with_key_twice(const QString &key, const QByteArray &text)
+{
+    QString json = QString::fromUtf8(example().to_json());
+    json.replace(QRegularExpression(QStringLiteral("(\"%1\": )").arg(key)),
+        QStringLiteral("\"%1\": %2, \\1").arg(key, QString::fromUtf8(text)));
+    return json.toUtf8();
+}
+
 } // namespace
 
 class tst_settings_file : public QObject
@@ -50,6 +70,8 @@ private slots:
     void holds_the_nine_settings_and_their_origin();
     void bad_files_are_refused_whole_data();
     void bad_files_are_refused_whole();
+    void numbers_are_read_as_written_data();
+    void numbers_are_read_as_written();
     void huge_and_unreadable_files_are_not_read();
 };
 
@@ -118,16 +140,55 @@ void tst_settings_file::bad_files_are_refused_whole_data()
     // Found by fuzzing: what the file says is shown one short line long.
     QTest::newRow("key with a line break")
         << edited([](QJsonObject &root) { root.insert("co\nmment", "tuned"); })
-        << "unknown key \"co?mment\"";
+        << "unknown key \"co\\nmment\"";
     QTest::newRow("a hundred unknown keys") << edited([](QJsonObject &root) {
         for (int key = 100; key < 200; ++key)
             root.insert(QStringLiteral("key%1").arg(key), key);
     }) << "unknown key \"key100\", \"key101\", \"key102\", and 97 more";
     QTest::newRow("P1 as text with a line break")
-        << with_setting("p1", "1\n5\t") << "not \"1?5?\"";
+        << with_setting("p1", "1\n5\t") << "not \"1\\n5\\t\"";
     QTest::newRow("application ID 70000")
         << edited([](QJsonObject &root) { root.insert("application_id", 70000); })
         << "\"application_id\" must be a whole number from 0 to 65535";
+
+    // A key given twice: Qt's reader would keep the last silently.
+    QTest::newRow("P1 twice") << with_key_twice("p1", "300")
+                              << "\"p1\" is given twice; a settings file names each key once";
+    QTest::newRow("P1 twice, the same value")
+        << with_key_twice("p1", "150") << "\"p1\" is given twice";
+    QTest::newRow("slot twice") << with_key_twice("slot", "3") << "\"slot\" is given twice";
+    QTest::newRow("settings twice, the first an object")
+        << with_key_twice("settings", "{\"p1\": 1}") << "\"settings\" is given twice";
+    QTest::newRow("a key twice, once written with an escape")
+        << with_key_twice("p1", "150").replace("\"p1\": 150, ", "\"p\\u0031\": 150, ")
+        << "\"p1\" is given twice";
+    QTest::newRow("a key twice in an unknown object") << edited([](QJsonObject &root) {
+        root.insert("notes", QJsonObject{{"a", 1}});
+    }).replace("\"a\": 1", "\"a\": 1, \"a\": 2") << "\"a\" is given twice";
+    QTest::newRow("a key twice behind broken JSON")
+        << QByteArray("{\"format\": {}, \"format\": 1, ") << "\"format\" is given twice";
+    // Whole numbers are judged from their text, not from the double it rounds to.
+    QTest::newRow("P1 254.99999999999999999")
+        << with_text("p1", "254.99999999999999999")
+        << "p1 must be a whole number from 0 to 255, not 254.99999999999999999";
+    QTest::newRow("P1 255.00000000000001")
+        << with_text("p1", "255.00000000000001") << "not 255.00000000000001";
+    QTest::newRow("P1 255.9999999999999999")
+        << with_text("p1", "255.9999999999999999")
+        << "p1 must be a whole number from 0 to 255, not 255.9999999999999999";
+    QTest::newRow("P1 1.5e0") << with_text("p1", "1.5e0") << "not 1.5e0";
+    QTest::newRow("P1 15e-1") << with_text("p1", "15e-1") << "not 15e-1";
+    // Qt's reader takes no number beyond a double's range.
+    QTest::newRow("P1 1e400") << with_text("p1", "1e400") << "not valid JSON (illegal number";
+    QTest::newRow("left end -32768.5")
+        << with_text("left_point_offset", "-32768.5") << "not -32768.5";
+    QTest::newRow("slot 3.0000000000000001")
+        << with_text("slot", "3.0000000000000001") << "\"slot\" one from 0 to 31";
+    QTest::newRow("format version 1.0000000000000001") << with_text("format_version",
+        "1.0000000000000001") << "format version 1.0000000000000001 is not one this tool reads";
+    QTest::newRow("P1 of a thousand digits")
+        << with_text("p1", "150." + QByteArray(1000, '0') + "1")
+        << "not 150.0000000000…000000000000001 (1005 characters)";
 }
 
 void tst_settings_file::bad_files_are_refused_whole()
@@ -139,6 +200,41 @@ void tst_settings_file::bad_files_are_refused_whole()
     QVERIFY(!ServoSettings::from_json(text, error));
     QVERIFY2(error.contains(reason), qPrintable(error));
     QVERIFY2(error.size() < 200, qPrintable(error));
+}
+
+void tst_settings_file::numbers_are_read_as_written_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("150") << "p1" << QByteArray("150") << 150;
+    QTest::newRow("150.0") << "p1" << QByteArray("150.0") << 150;
+    QTest::newRow("150.000000000000000000000")
+        << "p1" << QByteArray("150.000000000000000000000") << 150;
+    QTest::newRow("1e2") << "p1" << QByteArray("1e2") << 100;
+    QTest::newRow("1E+2") << "p1" << QByteArray("1E+2") << 100;
+    QTest::newRow("1.5e1") << "p1" << QByteArray("1.5e1") << 15;
+    QTest::newRow("1500e-1") << "p1" << QByteArray("1500e-1") << 150;
+    QTest::newRow("0.255e3") << "p1" << QByteArray("0.255e3") << 255;
+    QTest::newRow("-0") << "pot_gap" << QByteArray("-0") << 0;
+    QTest::newRow("0e-400") << "pot_gap" << QByteArray("0e-400") << 0;
+    QTest::newRow("-32768") << "left_point_offset" << QByteArray("-32768") << -32768;
+    QTest::newRow("-3.2768e4") << "left_point_offset" << QByteArray("-3.2768e4") << -32768;
+}
+
+void tst_settings_file::numbers_are_read_as_written()
+{
+    QFETCH(QString, key);
+    QFETCH(QByteArray, text);
+    QFETCH(int, value);
+
+    QString error;
+    const std::optional<ServoSettings> read = ServoSettings::from_json(with_text(key, text), error);
+    QVERIFY2(read, qPrintable(error));
+    const Setting *setting = setting_by_key(key.toLatin1().constData());
+    QVERIFY(setting);
+    QCOMPARE(read->values.value(setting->item), value);
 }
 
 void tst_settings_file::huge_and_unreadable_files_are_not_read()

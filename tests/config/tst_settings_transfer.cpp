@@ -175,6 +175,8 @@ void tst_settings_transfer::bad_files_send_nothing_data()
     QTest::newRow("empty file") << QByteArray() << "the file is empty";
     QTest::newRow("huge file") << QByteArray(ServoSettings::MAX_FILE_BYTES * 4, '{')
                                << "far too large for a settings file";
+    for (const InexactFile &file : inexact_settings_files())
+        QTest::addRow("%s", file.name) << file.text << file.reason;
 }
 
 void tst_settings_transfer::bad_files_send_nothing()

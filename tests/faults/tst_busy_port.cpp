@@ -104,7 +104,8 @@ void tst_busy_port::connect_reports_and_changes_nothing_else_data()
     QTest::addColumn<Barrier>("barrier");
     QTest::addColumn<QString>("reason");
     QTest::newRow("held by another program")
-        << Barrier::HeldByAnotherProgram << QStringLiteral("Port in use by another program");
+        << Barrier::HeldByAnotherProgram
+        << QStringLiteral("{port} is in use by tst_busy_port (process {holder}).");
     QTest::newRow("no permission") << Barrier::NoPermission << QStringLiteral("Permission denied");
 }
 
@@ -147,6 +148,8 @@ void tst_busy_port::connect_reports_and_changes_nothing_else()
         QStringList(
             {QStringLiteral("get servoes"), QStringLiteral("Opening %1 at 460800 baud").arg(port),
                 QStringLiteral("Can't open port")}));
+    reason.replace(QLatin1String("{port}"), port)
+        .replace(QLatin1String("{holder}"), QString::number(holder.processId()));
     QVERIFY2(lines.value(3).startsWith(reason), qPrintable(lines.value(3)));
     // Then the system's own words, for whoever reads the console.
     QCOMPARE(lines.size(), 5);

@@ -4,11 +4,12 @@
 // The first byte chooses which; the rest is text, one line (one argument)
 // per line end, read as servo-sim reads its input.
 // - Commands go to a controller on a bus of three servos (slots 0, 1 and
-//   31): everything it says is one line of bounded length, a refused
-//   command shown back cut short; afterwards every servo is still on the
-//   bus with its own slot and application ID.
+//   31): everything it says is one line of bounded length without a control
+//   character, a refused command shown back cut short and escaped;
+//   afterwards every servo is still on the bus with its own slot and
+//   application ID.
 // - Arguments go through servo-sim's own options: they are refused with a
-//   reason, or give 1 to 32 servos, on slots 0-31, never two on one slot,
+//   reason of the same kind, or give 1 to 32 servos, on slots 0-31, never two on one slot,
 //   with starting values only for servos that are there. Arguments that
 //   would load a file are left out: that reader has a target of its own.
 // The number, slot and item readers they share are judged on every line too.
@@ -49,6 +50,17 @@ void quiet(QtMsgType type, const QMessageLogContext &, const QString &message)
         std::fprintf(stderr, "%s\n", qPrintable(message));
         std::abort();
     }
+}
+
+// One line a person reads: bounded, every character one that can be shown.
+bool one_clean_line(const QString &line)
+{
+    if (line.size() > MAX_SAID_CHARS)
+        return false;
+    for (const uint code : line.toUcs4())
+        if (!QChar::isPrint(code))
+            return false;
+    return true;
 }
 
 bool is_hex_digit(QChar c)
@@ -112,10 +124,8 @@ void run_commands(const QStringList &lines)
     // A power cycle that had not come back on leaves its single-shot timer
     // with the event dispatcher, which would pile them up over the run.
     qDeleteAll(QAbstractEventDispatcher::instance()->children());
-    for (const QString &line : said) {
-        require(!line.contains(QLatin1Char('\n')), "said more than one line at once");
-        require(line.size() <= MAX_SAID_CHARS, "said an overlong line");
-    }
+    for (const QString &line : said)
+        require(one_clean_line(line), "said an overlong line or a control character");
     require(bus.servo_count() == servo_slots.size(), "servos came or went");
     for (int index = 0; index < servo_slots.size(); ++index) {
         const ServoModel servo = bus.servo(index);
@@ -129,14 +139,18 @@ void read_arguments(const QStringList &arguments)
 {
     QCommandLineParser parser;
     add_sim_options(parser);
-    if (!parser.parse(QStringList{QStringLiteral("servo-sim")} + arguments))
+    QString error;
+    if (!parse_sim_arguments(parser, QStringList{QStringLiteral("servo-sim")} + arguments, error)) {
+        require(!error.isEmpty() && one_clean_line(error),
+            "options refused without a reason, or with an overlong or unclean one");
         return;
+    }
     if (parser.isSet(QStringLiteral("load")) || parser.isSet(QStringLiteral("help")))
         return;
-    QString error;
     const std::optional<SimOptions> options = read_sim_options(parser, error);
     if (!options) {
-        require(!error.isEmpty(), "arguments refused without a reason");
+        require(!error.isEmpty() && one_clean_line(error),
+            "arguments refused without a reason, or with an overlong or unclean one");
         return;
     }
     require(!options->servos.isEmpty() && options->servos.size() <= BusFrame::SLOT_COUNT,

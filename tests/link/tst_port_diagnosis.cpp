@@ -287,12 +287,22 @@ void tst_port_diagnosis::describes_each_fault_data()
         << group_advice + QStringList{"(Permission denied)"};
     QTest::newRow("in use, holder known")
         << PortFault::InUse << QStringLiteral("ttyUSB0") << held << io
-        << QStringList{"Port in use by another program (minicom, process 4242)", "lock",
-               "/dev/ttyUSB0 busy", "Close it"}
-        << QStringList();
+        << QStringList{"ttyUSB0 is in use by minicom (process 4242).", "Close it"} << QStringList();
+    DeviceCheck held_by_number = held;
+    held_by_number.lock_holder.clear();
+    QTest::newRow("in use, only the process known")
+        << PortFault::InUse << QStringLiteral("ttyUSB0") << held_by_number << io
+        << QStringList{"ttyUSB0 is in use by process 4242."} << QStringList();
     QTest::newRow("in use, holder unknown")
         << PortFault::InUse << QStringLiteral("ttyUSB0") << device(true, true, false) << io
-        << QStringList{"Port in use by another program: "} << QStringList();
+        << QStringList{"ttyUSB0 is in use by another program."} << QStringList();
+    DeviceCheck odd_holder = held;
+    odd_holder.lock_holder = QStringLiteral("mini\x1b[2Jcom");
+    QTest::newRow("in use, holder with a control character")
+        << PortFault::InUse << QStringLiteral("/dev/serial/by-id/usb-servo-bus") << odd_holder << io
+        << QStringList{"/dev/serial/by-id/usb-servo-bus is in use by mini\\x1b[2Jcom (process "
+                       "4242)."}
+        << QStringList();
     QTest::newRow("regular file")
         << PortFault::NotSerialPort << QStringLiteral("/tmp/x")
         << device(true, true, false, FileKind::RegularFile) << ioctl
@@ -350,7 +360,13 @@ void tst_port_diagnosis::describes_each_fault()
     QFETCH(QStringList, phrases);
     QFETCH(QStringList, absent);
 
-    const QString line = describe_open_failure(fault, port, device, system);
+    OpenFailure failure;
+    failure.fault = fault;
+    failure.port_name = port;
+    failure.device_path = port_device_path(port);
+    failure.system_text = system;
+    failure.device = device;
+    const QString line = describe_open_failure(failure);
     QVERIFY(!line.contains(QLatin1Char('\n')));
     // Whole sentences.
     QVERIFY2(line.endsWith(QLatin1Char('.')), qPrintable(line));
@@ -498,8 +514,7 @@ void tst_port_diagnosis::worker_explains_failed_open_data()
     QTest::newRow("no port in the list") << QString() << false << QStringLiteral("No port chosen");
     QTest::newRow("held by another program")
         << QStringLiteral("pty") << true
-        << QStringLiteral("Port in use by another program (tst_port_diagnosis, process %1)")
-               .arg(pid);
+        << QStringLiteral("{port} is in use by tst_port_diagnosis (process %1).").arg(pid);
     QTest::newRow("null device") << QStringLiteral("/dev/null") << false
                                  << QStringLiteral("Not a serial port: /dev/null is a device "
                                                    "that does not take serial settings");
@@ -531,6 +546,7 @@ void tst_port_diagnosis::worker_explains_failed_open()
     // The reason, then the system's own words when it has any.
     QVERIFY(console->lines().size() >= 3 && console->lines().size() <= 4);
     QCOMPARE(console->lines().at(1), QStringLiteral("Can't open port"));
+    reason.replace(QLatin1String("{port}"), port);
     QVERIFY2(console->lines().at(2).startsWith(reason), qPrintable(console->lines().at(2)));
     if (console->lines().size() == 4)
         QVERIFY(console->lines().at(3).startsWith(QStringLiteral("The system says: ")));

@@ -121,7 +121,7 @@ for line in "Format: https://www.debian.org/doc/packaging-manuals/copyright-form
     grep -qxF "$line" <<<"$copyright" || fail "copyright lacks: $line"
 done
 # servoctl's manual page gives every exit code; its completion completes it.
-for code in 0 1 2 3 4 5 6 130; do
+for code in 0 1 2 3 4 5 6 7 130; do
     grep -qx "\.B $code" <<<"$(extract share/man/man1/servoctl.1.gz | gzip -dc)" \
         || fail "servoctl.1 does not give exit code $code"
 done

@@ -8,8 +8,8 @@
 
 #include <QProcessEnvironment>
 
-Servoctl::Servoctl(
-    const QStringList &arguments, const QString &input_path, const QString &error_path)
+Servoctl::Servoctl(const QStringList &arguments, const QString &input_path,
+    const QString &error_path, const QStringList &runner)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
@@ -19,7 +19,11 @@ Servoctl::Servoctl(
         child.setStandardInputFile(input_path);
     if (!error_path.isEmpty())
         child.setStandardErrorFile(error_path);
-    child.start(QStringLiteral(SERVOCTL_PROGRAM), arguments);
+    if (runner.isEmpty())
+        child.start(QStringLiteral(SERVOCTL_PROGRAM), arguments);
+    else
+        child.start(runner.first(),
+            runner.mid(1) + QStringList{QStringLiteral(SERVOCTL_PROGRAM)} + arguments);
     if (input_path.isEmpty() && child.waitForStarted(RUN_MS))
         child.closeWriteChannel();
 }

@@ -20,9 +20,10 @@ public:
 
     /// Starts servoctl with \a arguments; its standard input is an empty pipe
     /// unless \a input_path (a terminal's) is given, its standard error a
-    /// pipe unless \a error_path is.
+    /// pipe unless \a error_path is. With \a runner, servoctl is started
+    /// through that command ("setpriv", "--reuid=65534", ..., "--").
     explicit Servoctl(const QStringList &arguments, const QString &input_path = QString(),
-        const QString &error_path = QString());
+        const QString &error_path = QString(), const QStringList &runner = QStringList());
     ~Servoctl();
     Servoctl(const Servoctl &) = delete;
     Servoctl &operator=(const Servoctl &) = delete;

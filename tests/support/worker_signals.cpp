@@ -14,6 +14,8 @@ WorkerSignals::WorkerSignals(SerialThread *worker)
         Qt::QueuedConnection);
     connect(
         worker, &SerialThread::port_lost, this, &WorkerSignals::port_lost, Qt::QueuedConnection);
+    connect(worker, &SerialThread::open_failed, this, &WorkerSignals::open_failed,
+        Qt::QueuedConnection);
     connect(worker, &QThread::finished, this, &WorkerSignals::finished, Qt::QueuedConnection);
 }
 

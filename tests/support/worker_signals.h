@@ -26,6 +26,7 @@ signals:
     void rx_timeout();
     void slot_timeout(int slot, bool own_count);
     void port_lost(QString reason);
+    void open_failed(QString reason);
     void finished();
 };
 

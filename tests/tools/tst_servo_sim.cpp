@@ -5,6 +5,7 @@
 #include "link/bus_frame.h"
 #include "link/console.h"
 #include "link/serial_thread.h"
+#include "link/standard_output.h"
 #include "support/bus_pace.h"
 #include "support/worker_signals.h"
 #include "tools/stdin_lines.h"
@@ -163,6 +164,8 @@ private slots:
     void refuses_bad_arguments();
     void overlong_command_lines_are_refused_once_data();
     void overlong_command_lines_are_refused_once();
+    void refused_commands_are_shown_clean_data();
+    void refused_commands_are_shown_clean();
     void input_without_line_end_is_not_kept();
     void load_refuses_a_named_pipe_at_once();
     void ends_on_a_signal_before_its_event_loop_data();
@@ -358,10 +361,13 @@ void tst_servo_sim::goes_on_serving_when_its_output_is_closed()
     worker.stop();
     QCOMPARE(sim.state(), QProcess::Running);
 
+    // Its lines were lost: it ends quietly, but not with success.
     sim.terminate();
     QVERIFY(sim.waitForFinished(WAIT_MS));
     QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(sim.exitCode(), 0);
+    QCOMPARE(sim.exitCode(), OUTPUT_FAILED_EXIT);
+    QVERIFY2(
+        !sim.readAllStandardError().contains("standard output"), "told a reader that went away");
 }
 
 void tst_servo_sim::verbose_log_shows_every_frame_decoded()
@@ -473,21 +479,41 @@ void tst_servo_sim::help_describes_options_commands_and_signals()
 void tst_servo_sim::refuses_bad_arguments_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("no servos") << QStringList{"--servos", "0"};
-    QTest::newRow("unknown item") << QStringList{"--set", "P9=1"};
-    QTest::newRow("unknown option") << QStringList{"--bogus"};
+    QTest::addColumn<QString>("shown");
+
+    const QString huge(100 * 1024, QLatin1Char('x'));
+    QTest::newRow("no servos") << QStringList{"--servos", "0"} << "--servos 0";
+    QTest::newRow("unknown item") << QStringList{"--set", "P9=1"} << "--set P9=1";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << "Unknown option 'bogus'.";
+    QTest::newRow("a 100 KB --servo")
+        << QStringList{"--servo", huge} << "--servo xxxxxxxxxxxxxxxxxxxxxxxxxxxxx…";
+    QTest::newRow("a 100 KB unknown option") << QStringList{"--" + huge} << "(102400 characters)";
+    QTest::newRow("control characters in --set")
+        << QStringList{"--set", "P1=\x1b[2J\n"} << "--set P1=\\x1b[2J\\n:";
+    const QString bell(QChar(0x07));
+    QTest::newRow("control characters in an unknown option")
+        << QStringList{"--" + bell + "bell"} << "Unknown option '\\x07bell'.";
 }
 
 void tst_servo_sim::refuses_bad_arguments()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, shown);
+
     QProcess sim;
     sim.start(QStringLiteral(SERVO_SIM_PROGRAM), arguments);
     QVERIFY(sim.waitForFinished(WAIT_MS));
     QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
     QCOMPARE(sim.exitCode(), 1);
     QVERIFY(sim.readAllStandardOutput().isEmpty());
-    QVERIFY(!sim.readAllStandardError().isEmpty());
+    // One short line that shows what was given, bounded and escaped.
+    const QString error = QString::fromLocal8Bit(sim.readAllStandardError());
+    QVERIFY2(error.startsWith(QStringLiteral("servo-sim: ")), qPrintable(error.left(300)));
+    QVERIFY2(error.contains(shown), qPrintable(error.left(300)));
+    QVERIFY2(
+        error.size() < 300 && error.count(QLatin1Char('\n')) == 1, qPrintable(error.left(300)));
+    for (const QChar c : error.chopped(1))
+        QVERIFY2(c.isPrint(), qPrintable(error));
 }
 
 void tst_servo_sim::overlong_command_lines_are_refused_once_data()
@@ -528,6 +554,38 @@ void tst_servo_sim::overlong_command_lines_are_refused_once()
     QCOMPARE(count_lines(output, REFUSAL, true), refusals);
     // A refused line is not echoed back.
     QVERIFY2(output.size() < 4096, output.left(200).constData());
+}
+
+void tst_servo_sim::refused_commands_are_shown_clean_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("an escape sequence") << QByteArray("jump\x1b[2J") << "jump\\x1b[2J: unknown";
+    QTest::newRow("a bell in a value")
+        << QByteArray("set P1=\x07") << "set P1=\\x07: expected set [SLOT] ITEM=VALUE";
+    QTest::newRow("4000 bytes of a command")
+        << QByteArray(4000, 'x')
+        << "xxxxxxxxxxxxxxxxxxxxxxxxxxxxx…xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx "
+           "(4000 characters): unknown command";
+}
+
+void tst_servo_sim::refused_commands_are_shown_clean()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QString, shown);
+
+    QProcess sim;
+    QVERIFY(!start_sim(sim, {"--servo", "3:600"}).isEmpty());
+    sim.write(command + "\nquit\n");
+    QVERIFY(sim.waitForFinished(WAIT_MS));
+    const QStringList lines = QString::fromLocal8Bit(sim.readAllStandardOutput())
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(shown), qPrintable(lines.first()));
+    QVERIFY2(lines.first().size() < 200, qPrintable(lines.first()));
+    for (const QChar c : lines.first())
+        QVERIFY2(c.isPrint(), qPrintable(lines.first()));
 }
 
 void tst_servo_sim::input_without_line_end_is_not_kept()

@@ -2,6 +2,7 @@
 
 #include "config/parameter_items.h"
 #include "link/bus_frame.h"
+#include "link/echoed_text.h"
 #include "sim/virtual_bus.h"
 #include "tools/sim_controller.h"
 
@@ -123,7 +124,12 @@ void tst_sim_controller::errors_show_the_command_cut_short_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("shown");
 
-    const int most = SimController::ECHO_CHARS;
+    // Cut in the middle past ECHO_CHARS: 29 characters, "…", the last 30.
+    const auto cut = [](const QString &text) {
+        return text.left(29) + QStringLiteral("…") + text.right(30)
+            + QStringLiteral(" (%1 characters)").arg(text.size());
+    };
+    const int most = ECHO_CHARS;
     const QString megabyte(1 << 20, QLatin1Char('y'));
     QTest::newRow("short, whole") << "jump"
                                   << "jump";
@@ -132,13 +138,16 @@ void tst_sim_controller::errors_show_the_command_cut_short_data()
     QTest::newRow("longest shown whole")
         << QString(most, QLatin1Char('x')) << QString(most, QLatin1Char('x'));
     QTest::newRow("one more cut") << QString(most + 1, QLatin1Char('x'))
-                                  << QString(most, QLatin1Char('x')) + "...";
-    QTest::newRow("a megabyte of unknown command") << megabyte << megabyte.left(most) + "...";
-    QTest::newRow("a megabyte of bad value")
-        << "set P1=" + megabyte << ("set P1=" + megabyte).left(most) + "...";
+                                  << cut(QString(most + 1, QLatin1Char('x')));
+    QTest::newRow("a megabyte of unknown command") << megabyte << cut(megabyte);
+    QTest::newRow("a megabyte of bad value") << "set P1=" + megabyte << cut("set P1=" + megabyte);
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
     QTest::newRow("not inside a character")
-        << QString(most - 1, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x98\x80") + "b"
-        << QString(most - 1, QLatin1Char('a')) + "...";
+        << QString(28, QLatin1Char('a')) + smile + QString(40, QLatin1Char('b'))
+        << QString(28, QLatin1Char('a')) + QStringLiteral("…") + QString(30, QLatin1Char('b'))
+            + QStringLiteral(" (69 characters)");
+    QTest::newRow("control characters escaped")
+        << QStringLiteral("jump\x1b[2Jnow\tthere\r") << QStringLiteral("jump\\x1b[2Jnow\\tthere");
 }
 
 void tst_sim_controller::errors_show_the_command_cut_short()

@@ -3,6 +3,7 @@
 #include "config/parameter_items.h"
 #include "config/settings_file.h"
 #include "sim/virtual_bus.h"
+#include "support/settings_json.h"
 #include "tools/sim_options.h"
 
 #include <QCommandLineParser>
@@ -195,6 +196,8 @@ void tst_sim_options::bad_settings_files_are_refused_data()
     QTest::newRow("empty") << QByteArray() << QString() << "the file is empty";
     QTest::newRow("no servo on the slot") << QByteArray("{}") << "9:"
                                           << "no servo on slot 9";
+    for (const InexactFile &file : inexact_settings_files())
+        QTest::addRow("%s", file.name) << file.text << QString() << file.reason;
 }
 
 void tst_sim_options::bad_settings_files_are_refused()
