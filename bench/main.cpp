@@ -12,6 +12,7 @@
 // standard output.
 
 #include "bench/bench_session.h"
+#include "bench/bus_read_bench.h"
 #include "bench/connect_bench.h"
 #include "bench/desktop_bench.h"
 #include "bench/edit_bench.h"
@@ -561,6 +562,12 @@ void measure_servoctl_runs(Run &run)
     measure_servoctl(run.report, QStringLiteral(SERVOCTL_BINARY), run.plan.connect_runs);
 }
 
+void measure_bus_reads(Run &run)
+{
+    progress("servoctl read --all of 2, 8, 18 and 32 servos, start to exit");
+    measure_bus_read(run.report, QStringLiteral(SERVOCTL_BINARY), run.plan.connect_far_runs);
+}
+
 using Group = void (*)(Run &);
 
 const QList<QPair<QString, Group>> &groups()
@@ -576,6 +583,7 @@ const QList<QPair<QString, Group>> &groups()
         {QStringLiteral("desktop"), measure_desktop},
         {QStringLiteral("startup"), measure_start_up},
         {QStringLiteral("servoctl"), measure_servoctl_runs},
+        {QStringLiteral("bus"), measure_bus_reads},
     };
     return all;
 }

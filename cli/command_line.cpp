@@ -32,11 +32,16 @@ const OptionEntry OPTIONS[] = {
     {"id", nullptr, "ID",
         "The servo with this application ID (1 to 65535); without it, the first servo that "
         "answers."},
+    {"all", nullptr, nullptr,
+        "Every servo on the line: the bus is swept, then all servos are read at once."},
+    {"ids", nullptr, "ID,ID...",
+        "The servos with these application IDs, separated by commas: \"257,258\"."},
     {"seconds", nullptr, "S",
         "How long to wait for servos to answer, counted from the start (default %1: long "
         "enough to hear every slot of a full bus; more than the %2 s the line settles)."},
     {"json", nullptr, nullptr,
-        "Prints the settings as a settings file, the format Save settings... writes."},
+        "Prints JSON: the settings as a settings file, the format Save settings... writes; "
+        "scan's servos as a list."},
     {"dry-run", nullptr, nullptr,
         "Prints the settings that differ and writes nothing; exits with 1 when some differ."},
     {"yes", "y", nullptr, "Writes without asking; needed when standard input is not a terminal."},
@@ -285,6 +290,22 @@ std::optional<QString> read_command(
                 .arg(echoed(*typed, 20));
         invocation.app_id = std::uint16_t(id.value);
     }
+    if (const std::optional<QString> typed = value_of(sorted.options, "ids")) {
+        for (const QString &word : typed->split(QLatin1Char(','))) {
+            const FieldNumber id = read_field_number(word, {1, 0xFFFF});
+            if (id.verdict != FieldNumber::Verdict::Fits)
+                return QStringLiteral("--ids takes application IDs from 1 to 65535 separated by "
+                                      "commas, not \"%1\".")
+                    .arg(echoed(*typed, 40));
+            if (!invocation.app_ids.contains(std::uint16_t(id.value)))
+                invocation.app_ids << std::uint16_t(id.value);
+        }
+    }
+    invocation.all_servos = value_of(sorted.options, "all").has_value();
+    if (int(invocation.app_id.has_value()) + int(!invocation.app_ids.isEmpty())
+            + int(invocation.all_servos)
+        > 1)
+        return QStringLiteral("Give one of --id, --ids and --all.");
     invocation.wait_ms = default_wait_ms();
     if (const std::optional<QString> typed = value_of(sorted.options, "seconds")) {
         bool number = false;

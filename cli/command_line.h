@@ -39,7 +39,13 @@ struct Invocation
     QString port;
     /// The servo asked for; the first that answers when none.
     std::optional<std::uint16_t> app_id;
-    /// How long to wait for the servo to answer (scan: how long to listen),
+    /// --ids: the servos asked for, in the order given.
+    QList<std::uint16_t> app_ids;
+    /// --all: every servo on the line.
+    bool all_servos = false;
+    /// The whole bus is read: --all or --ids.
+    bool whole_bus() const { return all_servos || !app_ids.isEmpty(); }
+    /// How long to wait for the servo to answer (scan: the longest it listens),
     /// counted from the start.
     int wait_ms = 0;
     bool json = false;

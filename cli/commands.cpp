@@ -8,20 +8,31 @@ const QList<Command> &servoctl_commands()
             "PORT, then what the system says the port is and who made it. Pseudo-terminals, "
             "such as servo-sim's line, are never listed: give their path as PORT.",
             {QStringLiteral("quiet")}, 0, 0, list_ports},
-        {"scan", "PORT [--seconds S]",
+        {"scan", "PORT [--json] [--seconds S]",
             "Lists the servos heard on PORT: application ID and slot, one a line.",
-            "Opens PORT, lets the line settle for 2 s and listens until --seconds have passed "
-            "since the start, then prints every servo heard, \"ID 258 in slot 1\", one a line "
-            "in slot order; one that fell silent meanwhile is marked \"(silent)\". Nothing is "
-            "written to any servo.",
-            {QStringLiteral("seconds"), QStringLiteral("quiet")}, 1, 1, scan_line},
-        {"read", "PORT [--id ID] [--json]", "Prints the nine settings of a servo.",
+            "Opens PORT, lets the line settle for 2 s, then polls every slot twice (a servo "
+            "whose answer to one poll was lost is still heard), about 2 s on an idle bus, and "
+            "prints every servo heard, \"ID 258 in slot 1\", one a line in slot order; one that "
+            "fell silent meanwhile is marked \"(silent)\". With --json it prints them as a list "
+            "of objects with application_id, slot and answering. Slots that answer to one ID "
+            "are reported: a write to that ID reaches all of them. --seconds bounds the whole "
+            "wait. Nothing is written to any servo.",
+            {QStringLiteral("json"), QStringLiteral("seconds"), QStringLiteral("quiet")}, 1, 1,
+            scan_line},
+        {"read", "PORT [--id ID | --ids ID,ID... | --all] [--json]",
+            "Prints the nine settings of a servo, or of every servo on the line.",
             "Reads the nine settings of the servo with the application ID given, or of the "
             "first servo that answers, and prints them as a table of names and values, one a "
             "line; with --json as a settings file, which servoctl load and the window's Load "
-            "settings... take. Nothing is written to the servo.",
-            {QStringLiteral("id"), QStringLiteral("json"), QStringLiteral("seconds"),
-                QStringLiteral("quiet")},
+            "settings... take. With --all, every servo on the line is read at once (the bus is "
+            "swept, so every servo is heard within a second of the settling, then each servo's "
+            "reads go out while the others wait for their slot) and printed as a table, a row "
+            "a servo: its ID, its slot and its nine settings; --ids reads only the servos with "
+            "the IDs given. With --json the servos' settings are printed as one file, each "
+            "servo's as a settings file holds them, by ID. Slots that answer to one ID are "
+            "reported: a write to that ID reaches all of them. Nothing is written to any servo.",
+            {QStringLiteral("id"), QStringLiteral("ids"), QStringLiteral("all"),
+                QStringLiteral("json"), QStringLiteral("seconds"), QStringLiteral("quiet")},
             1, 1, read_settings},
         {"get", "PORT NAME [--id ID]", "Prints one setting's value alone, for a script.",
             "Reads the servo's settings and prints the value of the setting NAME alone on one "

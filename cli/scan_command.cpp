@@ -1,9 +1,28 @@
-// servoctl scan: the servos heard on a line within the wait.
+// servoctl scan: the servos heard on a line, each slot polled twice.
 
 #include "cli/commands.h"
 #include "cli/servo_line.h"
 #include "cli/terminal.h"
+#include "config/status_text.h"
 #include "link/echoed_text.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+/// [{"application_id": 258, "slot": 1, "answering": true}, ...]
+QString heard_json(const QList<ServoSession::HeardServo> &heard)
+{
+    QJsonArray servos;
+    for (const ServoSession::HeardServo &servo : heard)
+        servos.append(QJsonObject{{QStringLiteral("application_id"), int(servo.app_id)},
+            {QStringLiteral("slot"), servo.slot}, {QStringLiteral("answering"), !servo.silent}});
+    return QString::fromUtf8(QJsonDocument(servos).toJson(QJsonDocument::Indented)).trimmed();
+}
+
+} // namespace
 
 ExitCode scan_line(const Invocation &invocation, Terminal &terminal)
 {
@@ -13,16 +32,20 @@ ExitCode scan_line(const Invocation &invocation, Terminal &terminal)
     const ExitCode code = first_failure(listened, line.finish());
     if (code != ExitCode::Ok)
         return code;
-    for (const ServoSession::HeardServo &servo : heard)
-        terminal.result(QStringLiteral("ID %1 in slot %2%3")
-                            .arg(servo.app_id)
-                            .arg(servo.slot)
-                            .arg(servo.silent ? QStringLiteral(" (silent)") : QString()));
+    const QMap<std::uint16_t, QList<int>> shared = line.session().shared_ids();
+    for (auto clash = shared.cbegin(); clash != shared.cend(); ++clash)
+        terminal.problem(status_text::id_clash(clash.key(), clash.value()));
+    if (invocation.json)
+        terminal.result(heard_json(heard));
+    else
+        for (const ServoSession::HeardServo &servo : heard)
+            terminal.result(QStringLiteral("ID %1 in slot %2%3")
+                                .arg(servo.app_id)
+                                .arg(servo.slot)
+                                .arg(servo.silent ? QStringLiteral(" (silent)") : QString()));
     if (!heard.isEmpty())
         return ExitCode::Ok;
-    terminal.problem(
-        QStringLiteral("No servo answered on %1 within %2 s. Check the servo's "
-                       "power and wiring.")
-            .arg(echoed(invocation.port), QString::number(double(invocation.wait_ms) / 1000)));
+    terminal.problem(QStringLiteral("No servo answered on %1. Check the servo's power and wiring.")
+                         .arg(echoed(invocation.port)));
     return ExitCode::NoServo;
 }

@@ -3,6 +3,7 @@
 #include "cli/command_line.h"
 #include "cli/interruption.h"
 #include "cli/terminal.h"
+#include "config/bus_reader.h"
 #include "config/parameter_items.h"
 #include "config/status_text.h"
 #include "link/echoed_text.h"
@@ -46,24 +47,37 @@ ExitCode ServoLine::reach_servo()
     return wait([this] { return reached(); }, [this] { return reaching_progress(); });
 }
 
+// Every slot outside the round is swept SCAN_SWEEPS times: a servo that
+// answers at all is heard by then, even one whose answer to a poll was lost.
 ExitCode ServoLine::listen()
 {
     start_link();
+    QObject scope;
+    int sweeps = 0;
+    QElapsedTimer since_last_sweep;
+    QObject::connect(&conversation, &ServoSession::sweep_finished, &scope, [&] {
+        if (++sweeps < SCAN_SWEEPS)
+            conversation.sweep();
+        else
+            since_last_sweep.start();
+    });
+    conversation.sweep();
     return wait(
-        [this]() -> std::optional<ExitCode> {
-            if (deadline.hasExpired())
+        [&]() -> std::optional<ExitCode> {
+            if (deadline.hasExpired()
+                || (since_last_sweep.isValid()
+                    && since_last_sweep.elapsed() >= BusReader::SWEEP_MARGIN_MS))
                 return ExitCode::Ok;
             return std::nullopt;
         },
         [this] {
             if (conversation.link_state() != ServoSession::LinkState::Polling)
                 return status_text::standing(conversation);
-            return QStringLiteral("Listening on %1: %2 heard, %3 s left…")
+            return QStringLiteral("Listening on %1: %2 heard…")
                 .arg(echoed(conversation.port_name()),
                     conversation.servos_heard().size() == 1
                         ? QStringLiteral("1 servo")
-                        : QStringLiteral("%1 servos").arg(conversation.servos_heard().size()),
-                    QString::number((deadline.remainingTime() + 999) / 1000));
+                        : QStringLiteral("%1 servos").arg(conversation.servos_heard().size()));
         });
 }
 
@@ -201,4 +215,75 @@ QString ServoLine::reaching_progress() const
         return QStringLiteral("Polling the bus on %1: waiting for servo ID %2 to answer…")
             .arg(echoed(conversation.port_name()), QString::number(*asked.app_id));
     return status_text::standing(conversation);
+}
+
+ExitCode ServoLine::read_bus(BusReader &reader)
+{
+    start_link();
+    reader.set_wanted(asked.app_ids);
+    since_read.start();
+    QObject::connect(&reader, &BusReader::progress, [this] { since_read.start(); });
+    reader.start();
+    return wait([this, &reader] { return bus_read(reader); },
+        [this, &reader] {
+            if (conversation.link_state() != ServoSession::LinkState::Polling)
+                return status_text::standing(conversation);
+            int read = 0;
+            int wanted = 0;
+            for (const BusReader::Servo &servo : reader.servos()) {
+                if (servo.silent || !reader.is_wanted(servo.app_id))
+                    continue;
+                wanted += READ_SEQUENCE_END;
+                read += int(servo.values.size());
+            }
+            return QStringLiteral("Reading the bus on %1: %2 of %3 values read…")
+                .arg(echoed(conversation.port_name()))
+                .arg(read)
+                .arg(wanted);
+        });
+}
+
+std::optional<ExitCode> ServoLine::bus_read(const BusReader &reader) const
+{
+    QList<std::uint16_t> answering;
+    QStringList unread;
+    for (const BusReader::Servo &servo : reader.servos()) {
+        if (servo.silent || !reader.is_wanted(servo.app_id))
+            continue;
+        answering << servo.app_id;
+        if (!servo.complete())
+            unread << QStringLiteral("ID %1 in slot %2").arg(servo.app_id).arg(servo.slot);
+    }
+    if (!reader.finished()) {
+        // The sweep hears every servo within 32 cycles of the settling; a
+        // servo that answers keeps the reading going for as long as it takes.
+        if (answering.isEmpty() ? !deadline.hasExpired() : since_read.elapsed() < READ_STALL_MS)
+            return std::nullopt;
+        if (!answering.isEmpty()) {
+            terminal.problem(
+                QStringLiteral("Servos that answer their polls but not their reads "
+                               "on %1: %2.")
+                    .arg(echoed(conversation.port_name()), status_text::listed(unread)));
+            return ExitCode::NoServo;
+        }
+    }
+    QStringList missing;
+    for (std::uint16_t app_id : asked.app_ids)
+        if (!answering.contains(app_id))
+            missing << QString::number(app_id);
+    if (!missing.isEmpty()) {
+        terminal.problem(QStringLiteral("No servo answered to %1 on %2.")
+                             .arg(missing.size() == 1
+                                     ? QStringLiteral("ID %1").arg(missing.first())
+                                     : QStringLiteral("IDs %1").arg(status_text::listed(missing)),
+                                 echoed(conversation.port_name())));
+        return ExitCode::NoServo;
+    }
+    if (answering.isEmpty()) {
+        terminal.problem(QStringLiteral("No servo answered on %1. Check the servos' power and "
+                                        "wiring.")
+                             .arg(echoed(conversation.port_name())));
+        return ExitCode::NoServo;
+    }
+    return ExitCode::Ok;
 }

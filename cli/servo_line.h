@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class BusReader;
 class SerialThread;
 class Terminal;
 struct Invocation;
@@ -26,6 +27,8 @@ public:
     /// counts as not answering: the session asks again after
     /// READ_PATIENCE_MS, so two askings went unanswered.
     static constexpr int READ_STALL_MS = 2 * ServoSession::READ_PATIENCE_MS;
+    /// Polls of every slot before a scan ends.
+    static constexpr int SCAN_SWEEPS = 2;
     /// How often a wait looks at the clock, the signals and the progress.
     static constexpr int LOOK_MS = 50;
 
@@ -41,8 +44,14 @@ public:
     /// what went wrong, reported.
     ExitCode reach_servo();
 
-    /// Starts the link and listens until the wait is over. Ok, or what went
-    /// wrong, reported.
+    /// Starts the link and reads every servo asked for (--all, or --ids) with
+    /// \a reader: the sweep must end within the wait, and the reading go on
+    /// while values come in. Ok, or what went wrong, reported.
+    ExitCode read_bus(BusReader &reader);
+
+    /// Starts the link and listens until every slot has been polled
+    /// SCAN_SWEEPS times, or the wait is over. Ok, or what went wrong,
+    /// reported.
     ExitCode listen();
 
     /// A verdict: nothing while the wait goes on, or how it ends.
@@ -65,6 +74,7 @@ private:
     bool asked_servo_attached() const;
     std::optional<ExitCode> reached() const;
     QString reaching_progress() const;
+    std::optional<ExitCode> bus_read(const BusReader &reader) const;
 
     const Invocation &asked;
     Terminal &terminal;

@@ -34,3 +34,32 @@ QString change_line(std::uint8_t item, int held, int wanted)
     return ServoSettings::key(item).leftJustified(KEY_COLUMN) + value_words(item, held)
         + QStringLiteral(" -> ") + value_words(item, wanted);
 }
+
+QStringList bus_table(const QList<BusReader::Servo> &servos)
+{
+    QList<QStringList> rows{{QStringLiteral("id"), QStringLiteral("slot")}};
+    for (std::uint8_t item : servo_param_prims)
+        rows.first() << ServoSettings::key(item);
+    for (const BusReader::Servo &servo : servos) {
+        QStringList row{QString::number(servo.app_id), QString::number(servo.slot)};
+        for (std::uint8_t item : servo_param_prims)
+            row << (servo.values.contains(item) ? value_word(item, servo.values.value(item))
+                                                : QStringLiteral("-"));
+        rows << row;
+    }
+    QList<int> widths;
+    for (const QString &heading : rows.first())
+        widths << int(heading.size());
+    for (const QStringList &row : rows)
+        for (int column = 0; column < row.size(); ++column)
+            widths[column] = qMax(widths[column], int(row.at(column).size()));
+    QStringList lines;
+    for (const QStringList &row : rows) {
+        QString line;
+        for (int column = 0; column < row.size(); ++column)
+            line += column + 1 < row.size() ? row.at(column).leftJustified(widths[column] + 2)
+                                            : row.at(column);
+        lines << line;
+    }
+    return lines;
+}

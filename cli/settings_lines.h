@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/bus_reader.h"
 #include "config/settings_file.h"
 
 #include <QString>
@@ -18,3 +19,7 @@ QString setting_line(std::uint8_t item, int value);
 
 /// "p1                  120 -> 150".
 QString change_line(std::uint8_t item, int held, int wanted);
+
+/// A table of \a servos, a row each under a line of headings: "id", "slot",
+/// then the settings by their keys, each value as value_word() gives it.
+QStringList bus_table(const QList<BusReader::Servo> &servos);

@@ -50,6 +50,10 @@ void ServoSession::use_link(SerialThread *new_link)
         if (current())
             link_polling();
     });
+    connect(new_link, &SerialThread::sweep_finished, this, [this, current] {
+        if (current())
+            emit sweep_finished();
+    });
     connect(new_link, &SerialThread::open_failed, this, [this, current](const QString &reason) {
         if (current())
             link_open_failed(reason);
@@ -154,6 +158,19 @@ QList<ServoSession::HeardServo> ServoSession::servos_heard() const
     return servos;
 }
 
+QMap<std::uint16_t, QList<int>> ServoSession::shared_ids() const
+{
+    QMap<std::uint16_t, QList<int>> slots_of;
+    for (const std::optional<HeardServo> &servo : heard)
+        if (servo)
+            slots_of[servo->app_id] << servo->slot;
+    QMap<std::uint16_t, QList<int>> shared;
+    for (auto it = slots_of.cbegin(); it != slots_of.cend(); ++it)
+        if (it.value().size() > 1)
+            shared.insert(it.key(), it.value());
+    return shared;
+}
+
 // A slot names one servo on the bus: a new ID on a slot takes the place of
 // the old one, so that a device that makes up IDs cannot grow the list
 // beyond the bus's 32 slots.
@@ -201,6 +218,8 @@ void ServoSession::receive(const QByteArray &frame)
     // A servo answering to 0 can never be attached: 0 means none.
     if (app_id != 0)
         note_heard(app_id, slot);
+    if (response && app_id != 0)
+        emit response_heard(app_id, slot, frame_item(frame), response_value(frame));
 
     if (appID != 0 && app_id == appID) {
         // First heard on this link: whatever was read before may not be
@@ -262,6 +281,20 @@ void ServoSession::pick(std::uint16_t app_id, int slot)
     if (appID != 0)
         detach(Detach::Picked);
     attach(app_id, slot);
+}
+
+void ServoSession::sweep()
+{
+    if (link_running())
+        current_link->sweep();
+}
+
+bool ServoSession::read_other(std::uint16_t app_id, std::uint8_t item)
+{
+    if (app_id == 0 || app_id == appID || !link_running())
+        return false;
+    queue(read_request(app_id, item));
+    return true;
 }
 
 // Shown always; a setting's value is kept as the servo's. What it answers is

@@ -145,6 +145,9 @@ public:
     /// The servos heard since the link started, one per slot at the most, in
     /// slot order: a slot whose servo answers to a new ID lists that one.
     QList<HeardServo> servos_heard() const;
+    /// The slots heard answering to one application ID, for each ID that
+    /// more than one slot answers to: a write to that ID reaches all of them.
+    QMap<std::uint16_t, QList<int>> shared_ids() const;
 
     /// The attached servo's application ID; 0 when none is attached.
     std::uint16_t attached_app_id() const { return appID; }
@@ -167,6 +170,16 @@ public:
 
     /// The user chose another servo: its values are read afresh.
     void pick(std::uint16_t app_id, int slot);
+
+    // The whole bus, only when asked for.
+
+    /// Polls every slot outside the round once, so that every servo on the
+    /// line is heard within 32 cycles; sweep_finished() follows.
+    void sweep();
+    /// Asks servo \a app_id, which is not the attached one, for \a item; its
+    /// answer comes as response_heard(). False, and nothing sent, without a
+    /// running link or for the attached servo, whose reads are the session's.
+    bool read_other(std::uint16_t app_id, std::uint8_t item);
 
     // Requests to the attached servo.
 
@@ -204,6 +217,10 @@ public:
 signals:
     void link_state_changed();
     void servos_heard_changed();
+    /// Every slot has been polled once since sweep().
+    void sweep_finished();
+    /// A response from any servo on the link, the attached one or another.
+    void response_heard(std::uint16_t app_id, int slot, std::uint8_t item, int value);
     /// A servo was attached, or the one attached answered on a new link:
     /// its values are cleared and read afresh, from the first.
     void attached(std::uint16_t app_id, int slot);

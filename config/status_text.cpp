@@ -228,6 +228,19 @@ QString servo_silent(std::uint16_t app_id, int slot)
         .arg(slot);
 }
 
+QString id_clash(std::uint16_t app_id, const QList<int> &slots_shared)
+{
+    QStringList numbers;
+    for (int slot : slots_shared)
+        numbers << QString::number(slot);
+    return QStringLiteral("Slots %1 %2 answer to ID %3: a write to ID %3 reaches %4. Give one of "
+                          "them another ID, or take it off the line.")
+        .arg(listed(numbers),
+            slots_shared.size() == 2 ? QStringLiteral("both") : QStringLiteral("all"),
+            QString::number(app_id),
+            slots_shared.size() == 2 ? QStringLiteral("both") : QStringLiteral("all of them"));
+}
+
 QString listed(const QStringList &names)
 {
     if (names.size() < 2)

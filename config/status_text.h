@@ -45,6 +45,10 @@ QString load_finished(const ServoSession::LoadReport &load);
 
 QString servo_silent(std::uint16_t app_id, int slot);
 
+/// Slots that answer to one application ID, and what that means: "Slots 3
+/// and 7 both answer to ID 1: a write to ID 1 reaches both. ..."
+QString id_clash(std::uint16_t app_id, const QList<int> &slots_shared);
+
 /// "a, b and c".
 QString listed(const QStringList &names);
 

@@ -51,8 +51,24 @@ quint64 SerialThread::queue_transaction(const QList<QByteArray> &frames)
     return txq.push_transaction(frames);
 }
 
+void SerialThread::sweep()
+{
+    sweep_asked = true;
+}
+
 int SerialThread::get_tresk_id()
 {
+    if (sweep_asked.exchange(false))
+        sweep_next = 0;
+    while (sweep_next >= 0 && sweep_next < BusFrame::SLOT_COUNT) {
+        const int slot = sweep_next++;
+        if (!active_mask.test(slot))
+            return slot;
+    }
+    if (sweep_next >= 0) {
+        sweep_next = -1;
+        emit sweep_finished();
+    }
     for (;;) {
         while (active_counter < BusFrame::SLOT_COUNT) {
             const int slot = active_counter++;

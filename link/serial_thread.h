@@ -70,8 +70,16 @@ public:
     quint64 frames_sent() const { return sent.load(); }
 
     /// The poll scheduler: every active slot once in ascending order, then the
-    /// next inactive slot in turn.
+    /// next inactive slot in turn. While a sweep runs, every slot that is not
+    /// in the round is polled once first, in ascending order.
     int get_tresk_id();
+
+    /// Asks the scheduler to poll every slot outside the round once, one a
+    /// cycle from the next, before it goes on with the round: a bus whose
+    /// servos are all wanted is heard whole in 32 cycles, where the round
+    /// alone meets its last silent slot only after hundreds. Never blocks;
+    /// sweep_finished() follows the sweep's last poll.
+    void sweep();
 
     /// Cuts one cycle's input into ten-byte blocks, passes valid replies on as
     /// rx_packet and raises rx_timeout when the current slot has just missed
@@ -111,6 +119,8 @@ signals:
     void port_opened();
     /// The line has settled: the cycle starts.
     void polling_started();
+    /// Every slot outside the round has been polled once since sweep().
+    void sweep_finished();
     /// The port could not be opened; \a reason says why in plain words. The
     /// worker finishes.
     void open_failed(QString reason);
@@ -156,6 +166,9 @@ private:
     std::bitset<BusFrame::SLOT_COUNT> active_mask;
     int active_counter = 0;
     int inactive_counter = 0;
+    std::atomic_bool sweep_asked{false};
+    /// The next slot the sweep looks at; -1 while none runs.
+    int sweep_next = -1;
     int temp_id = 0;
     /// The slot polled in the previous cycle; -1 before the first poll.
     int last_polled = -1;

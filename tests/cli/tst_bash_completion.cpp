@@ -71,11 +71,14 @@ void tst_bash_completion::offers_what_servoctl_takes_data()
         << "servoctl --seconds 5 read ./ar" << QStringList{"./arm.json"};
     QTest::newRow("read's options")
         << "servoctl read /dev/ttyUSB0 --"
-        << QStringList{"--help", "--id", "--json", "--quiet", "--seconds"};
+        << QStringList{"--all", "--help", "--id", "--ids", "--json", "--quiet", "--seconds"};
     QTest::newRow("load's options")
         << "servoctl load --"
         << QStringList{"--dry-run", "--help", "--id", "--quiet", "--seconds", "--yes"};
     QTest::newRow("after --id, a number") << "servoctl read --id " << QStringList{};
+    QTest::newRow("after --ids, numbers") << "servoctl read --ids " << QStringList{};
+    QTest::newRow("the port after --ids")
+        << "servoctl read --ids 257,258 ./ar" << QStringList{"./arm.json"};
     QTest::newRow("settings of set")
         << "servoctl set /dev/ttyUSB0 --id 259 p" << QStringList{"p1=", "p2=", "pot_gap="};
     QTest::newRow("named values of the range")

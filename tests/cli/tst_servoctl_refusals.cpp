@@ -135,6 +135,13 @@ void tst_servoctl_refusals::bad_input_is_refused_and_nothing_written_data()
         << QStringList{"set", "{port}", "p1"} << false << 2 << "\"p1\" is not NAME=VALUE.";
     QTest::newRow("ID 0") << QStringList{"set", "{port}", "--id", "0", "p1=1"} << false << 2
                           << "--id takes an application ID from 1 to 65535";
+    QTest::newRow("--id beside --all") << QStringList{"read", "{port}", "--id", "258", "--all"}
+                                       << false << 2 << "Give one of --id, --ids and --all.";
+    QTest::newRow("--ids with an ID that is none")
+        << QStringList{"read", "{port}", "--ids", "258,x"} << false << 2
+        << "--ids takes application IDs from 1 to 65535 separated by commas, not \"258,x\".";
+    QTest::newRow("--all where it does not apply") << QStringList{"move", "{port}", "left", "--all"}
+                                                   << false << 2 << "move does not take --all.";
     QTest::newRow("nowhere to move")
         << QStringList{"move", "{port}", "up"} << false << 2 << "left, center or right";
     QTest::newRow("missing port") << QStringList{"read"} << false << 2 << "read needs PORT.";

@@ -73,6 +73,7 @@ private slots:
     void scheduler_order_data();
     void scheduler_order();
 
+    void sweep_polls_every_slot_outside_the_round_once();
     void next_frame_sends_queue_before_idle();
 
     void timeout_once_at_fifth_unanswered_poll();
@@ -181,6 +182,27 @@ void tst_serial_cycle::scheduler_order()
     if (!active.isEmpty())
         hear_from(worker, active);
     QCOMPARE(schedule(worker, int(order.size())), order);
+}
+
+// Asked for the whole bus, the scheduler polls each slot outside the round
+// once, in ascending order, then goes on with the round where it was; the
+// end of the sweep is reported once.
+void tst_serial_cycle::sweep_polls_every_slot_outside_the_round_once()
+{
+    SerialThread worker(nullptr, QString());
+    hear_from(worker, {2, 30});
+    QSignalSpy finished(&worker, &SerialThread::sweep_finished);
+    QCOMPARE(schedule(worker, 3), (QList<int>{2, 30, 0}));
+
+    worker.sweep();
+    QList<int> outside;
+    for (int slot = 0; slot < BusFrame::SLOT_COUNT; ++slot)
+        if (slot != 2 && slot != 30)
+            outside << slot;
+    QCOMPARE(schedule(worker, int(outside.size())), outside);
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(schedule(worker, 6), (QList<int>{2, 30, 1, 2, 30, 3}));
+    QCOMPARE(finished.count(), 1);
 }
 
 void tst_serial_cycle::next_frame_sends_queue_before_idle()

@@ -1,0 +1,286 @@
+// Reading the whole bus on a held line, cycle by cycle: the sweep, reads for
+// different servos interleaved with one outstanding per servo, two slots
+// that answer to one ID, a servo that falls silent on the way, and a
+// selection of IDs that is never exceeded.
+
+#include "config/bus_reader.h"
+#include "config/item_codes.h"
+#include "config/servo_session.h"
+#include "config/settings_table.h"
+#include "link/bus_frame.h"
+#include "link/serial_thread.h"
+#include "sim/held_link.h"
+#include "sim/servo_model.h"
+#include "support/console_capture.h"
+
+#include <QtTest>
+
+#include <list>
+#include <memory>
+
+namespace {
+
+bool is_read(const QByteArray &frame)
+{
+    return BusFrame::byte_at(frame, BusFrame::OFFSET_PRIM) == BusFrame::PRIM_READ;
+}
+
+int slot_of(const QByteArray &frame)
+{
+    return BusFrame::phyid_index(BusFrame::byte_at(frame, BusFrame::OFFSET_PHYID));
+}
+
+/// A session and its bus reader on a held line, with virtual servos that
+/// hear every frame the test lets out, one cycle at a time.
+struct HeldBus
+{
+    /// What went over the line in one cycle: our frame, then the answers.
+    struct Cycle
+    {
+        QByteArray sent;
+        QList<QByteArray> answers;
+    };
+
+    TickCounters ticks;
+    std::unique_ptr<SerialThread> link;
+    ServoSession session;
+    BusReader reader{session};
+    ConsoleCapture console;
+    std::list<ServoModel> servos;
+    QList<Cycle> cycles;
+
+    HeldBus()
+    {
+        link.reset(new HeldLink(nullptr, QStringLiteral("held-line"), ticks));
+        session.use_link(link.get());
+        link->start();
+    }
+    ~HeldBus() { session.stop_link(); }
+
+    /// A servo whose settings differ from every other servo's by \a base.
+    ServoModel &add(int slot, std::uint16_t app_id, int base)
+    {
+        ServoModel &servo = servos.emplace_back(slot, app_id);
+        for (int index = 0; index < READ_SEQUENCE_END; ++index) {
+            const std::uint8_t item = servo_param_prims[std::size_t(index)];
+            const Setting &setting = *setting_of(item);
+            servo.set_value(item, std::uint16_t(setting.range.minimum + (base + index) % 3));
+        }
+        return servo;
+    }
+
+    void cycle()
+    {
+        QCoreApplication::processEvents();
+        Cycle now{link->next_frame(), {}};
+        QByteArray input = now.sent;
+        for (ServoModel &servo : servos)
+            if (const std::optional<QByteArray> answer = servo.hear(now.sent)) {
+                input += *answer;
+                now.answers << *answer;
+            }
+        cycles << now;
+        link->take_input(input);
+        QCoreApplication::processEvents();
+    }
+
+    bool all_read() const
+    {
+        const QList<BusReader::Servo> heard = reader.servos();
+        return !heard.isEmpty()
+            && std::all_of(heard.begin(), heard.end(), [this](const BusReader::Servo &servo) {
+                   return servo.silent || !reader.is_wanted(servo.app_id) || servo.complete();
+               });
+    }
+
+    /// Runs cycles until every servo wanted is read; how many it took.
+    int cycles_to_read(int most)
+    {
+        for (int count = 1; count <= most; ++count) {
+            cycle();
+            if (count > BusFrame::SLOT_COUNT && all_read())
+                return count;
+        }
+        return -1;
+    }
+
+    /// Runs cycles until the reader is finished, its margin after the sweep
+    /// passed in real time.
+    bool finish()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!reader.finished() && waited.elapsed() < 30000) {
+            cycle();
+            QTest::qWait(1);
+        }
+        return reader.finished();
+    }
+
+    std::optional<BusReader::Servo> in_slot(int slot) const
+    {
+        for (const BusReader::Servo &servo : reader.servos())
+            if (servo.slot == slot)
+                return servo;
+        return std::nullopt;
+    }
+
+    QMap<std::uint8_t, int> values_of(const ServoModel &servo) const
+    {
+        QMap<std::uint8_t, int> values;
+        for (std::uint8_t item : servo_param_prims) {
+            const int raw = servo.live_value(item);
+            values.insert(item, setting_of(item)->range.minimum < 0 ? int(std::int16_t(raw)) : raw);
+        }
+        return values;
+    }
+
+    /// The reads sent to \a app_id, by the session and by the reader.
+    int reads_to(std::uint16_t app_id, int from_cycle = 0) const
+    {
+        int count = 0;
+        for (int index = from_cycle; index < cycles.size(); ++index)
+            if (is_read(cycles.at(index).sent) && BusFrame::app_id(cycles.at(index).sent) == app_id)
+                ++count;
+        return count;
+    }
+
+    /// The most reads one servo held unanswered at any time.
+    int most_outstanding() const
+    {
+        QMap<std::uint16_t, int> waiting;
+        int most = 0;
+        for (const Cycle &cycle : cycles) {
+            if (is_read(cycle.sent))
+                most = qMax(most, ++waiting[BusFrame::app_id(cycle.sent)]);
+            for (const QByteArray &answer : cycle.answers)
+                if (BusFrame::byte_at(answer, BusFrame::OFFSET_PRIM) == BusFrame::PRIM_RESPONSE)
+                    --waiting[BusFrame::app_id(answer)];
+        }
+        return most;
+    }
+};
+
+} // namespace
+
+class tst_bus_reader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reads_every_servo_at_once_one_read_outstanding_each();
+    void two_slots_answering_one_id_are_read_apart_and_reported();
+    void a_servo_that_falls_silent_is_let_go_and_the_others_read();
+    void reads_only_the_servos_asked_for();
+    void nothing_is_swept_or_read_unasked();
+};
+
+void tst_bus_reader::reads_every_servo_at_once_one_read_outstanding_each()
+{
+    HeldBus bus;
+    const ServoModel &first = bus.add(0, 257, 0);
+    const ServoModel &second = bus.add(2, 258, 1);
+    const ServoModel &third = bus.add(5, 259, 2);
+    QTRY_COMPARE(bus.session.link_state(), ServoSession::LinkState::Polling);
+    bus.reader.start();
+
+    // Three active slots and one outside the round make a round of four
+    // cycles; each servo answers one read a round. One servo after another
+    // would take 27 rounds after the sweep; at once, nine and a little.
+    const int cycles = bus.cycles_to_read(400);
+    QVERIFY2(cycles > 0, "the servos were never all read");
+    QVERIFY2(cycles <= BusFrame::SLOT_COUNT + 11 * 4, qPrintable(QString::number(cycles)));
+
+    // The sweep: every slot once, in order, from the first cycle.
+    for (int slot = 0; slot < BusFrame::SLOT_COUNT; ++slot)
+        QCOMPARE(slot_of(bus.cycles.at(slot).sent), slot);
+    QCOMPARE(bus.most_outstanding(), 1);
+    for (std::uint16_t app_id : {257, 258, 259})
+        QCOMPARE(bus.reads_to(app_id), READ_SEQUENCE_END);
+
+    QVERIFY(bus.finish());
+    QCOMPARE(bus.reader.servos().size(), 3);
+    QCOMPARE(bus.in_slot(0)->values, bus.values_of(first));
+    QCOMPARE(bus.in_slot(2)->values, bus.values_of(second));
+    QCOMPARE(bus.in_slot(5)->values, bus.values_of(third));
+    QVERIFY(bus.session.shared_ids().isEmpty());
+    // The attached servo is the session's, read by its own read sequence.
+    QCOMPARE(bus.session.attached_app_id(), std::uint16_t(257));
+    QVERIFY(bus.session.all_values_read());
+}
+
+void tst_bus_reader::two_slots_answering_one_id_are_read_apart_and_reported()
+{
+    HeldBus bus;
+    bus.add(1, 2, 0);
+    const ServoModel &low = bus.add(3, 1, 1);
+    const ServoModel &high = bus.add(7, 1, 2);
+    QTRY_COMPARE(bus.session.link_state(), ServoSession::LinkState::Polling);
+    bus.reader.start();
+    QVERIFY(bus.finish());
+
+    QCOMPARE(bus.session.shared_ids(), (QMap<std::uint16_t, QList<int>>{{1, {3, 7}}}));
+    // One frame reaches both: each read is sent once and answered twice.
+    QCOMPARE(bus.reads_to(1), READ_SEQUENCE_END);
+    QCOMPARE(bus.in_slot(3)->values, bus.values_of(low));
+    QCOMPARE(bus.in_slot(7)->values, bus.values_of(high));
+    QVERIFY(bus.in_slot(3)->values != bus.in_slot(7)->values);
+}
+
+void tst_bus_reader::a_servo_that_falls_silent_is_let_go_and_the_others_read()
+{
+    HeldBus bus;
+    const ServoModel &first = bus.add(0, 257, 0);
+    ServoModel &fading = bus.add(2, 258, 1);
+    const ServoModel &third = bus.add(5, 259, 2);
+    QTRY_COMPARE(bus.session.link_state(), ServoSession::LinkState::Polling);
+    bus.reader.start();
+    for (int count = 0; count < BusFrame::SLOT_COUNT + 3 * 4; ++count)
+        bus.cycle();
+    QVERIFY(!bus.in_slot(2)->complete());
+    fading.set_silent(true);
+    const int fell_silent = int(bus.cycles.size());
+
+    QVERIFY(bus.finish());
+    QVERIFY(bus.in_slot(2)->silent);
+    QVERIFY(!bus.in_slot(2)->complete());
+    QCOMPARE(bus.in_slot(0)->values, bus.values_of(first));
+    QCOMPARE(bus.in_slot(5)->values, bus.values_of(third));
+    // At most the read already on its way when it fell silent.
+    QVERIFY(bus.reads_to(258, fell_silent) <= 1);
+}
+
+void tst_bus_reader::reads_only_the_servos_asked_for()
+{
+    HeldBus bus;
+    bus.add(0, 257, 0);
+    bus.add(2, 258, 1);
+    const ServoModel &asked = bus.add(5, 259, 2);
+    QTRY_COMPARE(bus.session.link_state(), ServoSession::LinkState::Polling);
+    bus.reader.set_wanted({259});
+    bus.reader.start();
+    QVERIFY(bus.finish());
+
+    QCOMPARE(bus.in_slot(5)->values, bus.values_of(asked));
+    QCOMPARE(bus.reads_to(258), 0);
+    QVERIFY(bus.in_slot(2)->values.isEmpty());
+}
+
+// Without a whole-bus read the scheduler keeps its round: the second slot
+// outside it is polled only after the first servo's slot again.
+void tst_bus_reader::nothing_is_swept_or_read_unasked()
+{
+    HeldBus bus;
+    bus.add(0, 257, 0);
+    bus.add(2, 258, 1);
+    QTRY_COMPARE(bus.session.link_state(), ServoSession::LinkState::Polling);
+    for (int count = 0; count < 200; ++count)
+        bus.cycle();
+    QCOMPARE(bus.reads_to(258), 0);
+    QCOMPARE(slot_of(bus.cycles.at(0).sent), 0);
+    QCOMPARE(slot_of(bus.cycles.at(1).sent), 0);
+    QCOMPARE(slot_of(bus.cycles.at(2).sent), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_bus_reader)
+#include "tst_bus_reader.moc"
