@@ -120,8 +120,10 @@ void tst_one_program_per_adapter::second_program_is_refused_and_sends_nothing()
     qint64 holder_pid = 0;
     QString holder_name;
     if (first == Program::Servoctl) {
-        holder = std::make_unique<Servoctl>(QStringList{QStringLiteral("scan"), first_path,
-                                                QStringLiteral("--seconds"), QStringLiteral("600")},
+        // Waiting for a servo that is not on the line, it polls until stopped.
+        holder = std::make_unique<Servoctl>(
+            QStringList{QStringLiteral("read"), first_path, QStringLiteral("--id"),
+                QStringLiteral("999"), QStringLiteral("--seconds"), QStringLiteral("600")},
             QString(), QString(), run_as(runner));
         QVERIFY(holder->process().waitForStarted(WAIT_MS));
         // setpriv takes servoctl's place in its own process.
