@@ -41,17 +41,26 @@ const QList<Command> &servoctl_commands()
             "reverse), which servoctl set takes back as it is. Nothing is written to the servo.",
             {QStringLiteral("id"), QStringLiteral("seconds"), QStringLiteral("quiet")}, 2, 2,
             get_setting},
-        {"set", "PORT NAME=VALUE... [--id ID]",
+        {"set", "PORT NAME=VALUE... [--id ID | --ids ID,ID... | --all]",
             "Writes settings, each saved in the servo and read back.",
             "Writes each setting given, one after another: its value, the save command and a "
             "read-back, before the next is sent. Prints what the servo holds for each, as read "
             "back. The names are the settings file's keys, listed below; an unknown name or a "
             "value the setting cannot hold is refused before anything is sent.\n\n"
-            "Exits with 5 when the servo holds another value than the one written, or when a "
-            "read-back never came; the settings after one that was never confirmed are not "
-            "sent.",
-            {QStringLiteral("id"), QStringLiteral("seconds"), QStringLiteral("quiet")}, 2, -1,
-            set_settings},
+            "With --all or --ids the bus is polled (every slot twice) and the settings are "
+            "written to every servo on the line, or to the servos with the IDs given, side by "
+            "side: each servo's settings one after another, confirmed by its own read-back, "
+            "while the other servos' frames go out. Prints a table, a row a servo, of what each "
+            "holds as read back, and says on standard error what became of each servo's "
+            "settings. Nothing is written when an ID given does not answer, nor when slots "
+            "share an ID given (a write reaches all of them) unless --all asks for every "
+            "servo.\n\n"
+            "Exits with 5 when a servo holds another value than the one written, or when a "
+            "read-back never came; a servo's settings after one that was never confirmed are "
+            "not sent.",
+            {QStringLiteral("id"), QStringLiteral("ids"), QStringLiteral("all"),
+                QStringLiteral("seconds"), QStringLiteral("quiet")},
+            2, -1, set_settings},
         {"save", "PORT FILE [--id ID]", "Keeps a servo's settings in a settings file.",
             "Reads the nine settings of the servo and writes them to FILE as a settings file, "
             "the format of the window's Save settings...: the application ID and slot, the "

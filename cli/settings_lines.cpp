@@ -35,6 +35,26 @@ QString change_line(std::uint8_t item, int held, int wanted)
         + QStringLiteral(" -> ") + value_words(item, wanted);
 }
 
+QStringList aligned(const QList<QStringList> &rows)
+{
+    QList<int> widths;
+    for (const QStringList &row : rows)
+        for (int column = 0; column < row.size(); ++column) {
+            if (column == widths.size())
+                widths << 0;
+            widths[column] = qMax(widths[column], int(row.at(column).size()));
+        }
+    QStringList lines;
+    for (const QStringList &row : rows) {
+        QString line;
+        for (int column = 0; column < row.size(); ++column)
+            line += column + 1 < row.size() ? row.at(column).leftJustified(widths[column] + 2)
+                                            : row.at(column);
+        lines << line;
+    }
+    return lines;
+}
+
 QStringList bus_table(const QList<BusReader::Servo> &servos)
 {
     QList<QStringList> rows{{QStringLiteral("id"), QStringLiteral("slot")}};
@@ -47,19 +67,5 @@ QStringList bus_table(const QList<BusReader::Servo> &servos)
                                                 : QStringLiteral("-"));
         rows << row;
     }
-    QList<int> widths;
-    for (const QString &heading : rows.first())
-        widths << int(heading.size());
-    for (const QStringList &row : rows)
-        for (int column = 0; column < row.size(); ++column)
-            widths[column] = qMax(widths[column], int(row.at(column).size()));
-    QStringList lines;
-    for (const QStringList &row : rows) {
-        QString line;
-        for (int column = 0; column < row.size(); ++column)
-            line += column + 1 < row.size() ? row.at(column).leftJustified(widths[column] + 2)
-                                            : row.at(column);
-        lines << line;
-    }
-    return lines;
+    return aligned(rows);
 }

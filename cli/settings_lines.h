@@ -20,6 +20,10 @@ QString setting_line(std::uint8_t item, int value);
 /// "p1                  120 -> 150".
 QString change_line(std::uint8_t item, int held, int wanted);
 
+/// \a rows as lines of columns, each column as wide as its widest cell and
+/// two spaces apart.
+QStringList aligned(const QList<QStringList> &rows);
+
 /// A table of \a servos, a row each under a line of headings: "id", "slot",
 /// then the settings by their keys, each value as value_word() gives it.
 QStringList bus_table(const QList<BusReader::Servo> &servos);

@@ -73,6 +73,8 @@ private slots:
     void ids_read_only_the_servos_asked_for();
     void slots_that_share_an_id_are_reported();
     void scan_ends_once_every_slot_is_polled_twice();
+    void set_writes_the_servos_chosen_and_no_other_data();
+    void set_writes_the_servos_chosen_and_no_other();
 };
 
 void tst_servoctl_bus::read_all_prints_every_servo_of_a_full_bus()
@@ -186,6 +188,68 @@ void tst_servoctl_bus::scan_ends_once_every_slot_is_polled_twice()
     for (int count : polls)
         all += count;
     QVERIFY2(all < 200, qPrintable(QString::number(all)));
+}
+
+void tst_servoctl_bus::set_writes_the_servos_chosen_and_no_other_data()
+{
+    QTest::addColumn<QStringList>("choice");
+    QTest::addColumn<int>("exit_code");
+    /// For each servo (slots 0, 2, 5, 6, 9), whether it is written.
+    QTest::addColumn<QList<bool>>("written");
+    QTest::addColumn<QString>("problem");
+
+    const QList<bool> none{false, false, false, false, false};
+    QTest::newRow("--all") << QStringList{"--all"} << 0 << QList<bool>{true, true, true, true, true}
+                           << QString();
+    QTest::newRow("--ids, two of them")
+        << QStringList{"--ids", "258,300"} << 0 << QList<bool>{false, true, false, true, false}
+        << QString();
+    QTest::newRow("--ids with one not on the line") << QStringList{"--ids",
+        "258,999"} << 4 << none << "No servo answered to ID 999 on {port}: nothing was written.";
+    QTest::newRow("--ids with an ID two slots share")
+        << QStringList{"--ids", "258,7"} << 2 << none
+        << "Slots 5 and 9 both answer to ID 7: a write to ID 7 reaches both. Give one of them "
+           "another ID, or take it off the line. Nothing was written; give --all to write to "
+           "every servo on the line, those that share an ID included.";
+}
+
+// Judged by what each virtual servo saved and how often.
+void tst_servoctl_bus::set_writes_the_servos_chosen_and_no_other()
+{
+    QFETCH(QStringList, choice);
+    QFETCH(int, exit_code);
+    QFETCH(QList<bool>, written);
+    QFETCH(QString, problem);
+
+    Line line({{0, 257}, {2, 258}, {5, 7}, {6, 300}, {9, 7}});
+    QVERIFY(line.started);
+    const ServoctlRun run
+        = run_servoctl(QStringList{QStringLiteral("set"), line.path(), "p1=99", "td=5"} + choice);
+    QVERIFY(run.finished);
+    QCOMPARE(run.exit_code, exit_code);
+    if (!problem.isEmpty())
+        QVERIFY2(
+            run.err.contains(QString(problem).replace("{port}", line.path())), qPrintable(run.err));
+    for (int index = 0; index < written.size(); ++index) {
+        const ServoModel servo = line.bus.servo(index);
+        QCOMPARE(servo.save_count(), written.at(index) ? 2 : 0);
+        QCOMPARE(servo.saved_value(P1) == 99, written.at(index));
+        QCOMPARE(servo.saved_value(TD) == 5, written.at(index));
+    }
+    // A row per ID written: the two slots on ID 7 share one, "5,9".
+    if (exit_code == 0) {
+        const QStringList rows = lines_of(run.out);
+        QCOMPARE(
+            rows.first().split(' ', Qt::SkipEmptyParts), (QStringList{"id", "slot", "p1", "td"}));
+        QCOMPARE(rows.size(), 1 + (choice.first() == "--all" ? 4 : 2));
+        for (const QString &row : rows.mid(1))
+            QCOMPARE(row.split(' ', Qt::SkipEmptyParts).mid(2), (QStringList{"99", "5"}));
+        if (choice.first() == "--all")
+            QVERIFY2(
+                run.out.contains(QRegularExpression("\\n7 +5,9 +99 +5\\n")), qPrintable(run.out));
+    } else {
+        QCOMPARE(run.out, QString());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_servoctl_bus)
