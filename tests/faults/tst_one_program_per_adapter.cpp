@@ -12,8 +12,10 @@
 #include "support/window_rig.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -54,6 +56,29 @@ QString runner_unavailable(Runner runner)
     return QString();
 }
 
+/// Points the sanitizers' suppressions of the programs this test starts at
+/// copies in \a folder that every user may read: the sanitizer runtime of a
+/// program run as another user cannot read the file in a build folder only
+/// root may enter, and ends the program before it starts.
+void share_sanitizer_suppressions(const QString &folder)
+{
+    const QRegularExpression suppressions(QStringLiteral("suppressions=([^:]+)"));
+    for (const char *name : {"TSAN_OPTIONS", "LSAN_OPTIONS"}) {
+        QString options = qEnvironmentVariable(name);
+        const QRegularExpressionMatch match = suppressions.match(options);
+        if (!match.hasMatch())
+            continue;
+        const QString copy = QDir(folder).filePath(QFileInfo(match.captured(1)).fileName());
+        if (!QFile::copy(match.captured(1), copy))
+            continue;
+        QFile::setPermissions(copy,
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                | QFileDevice::ReadOther);
+        options.replace(match.capturedStart(1), match.capturedLength(1), copy);
+        qputenv(name, options.toLocal8Bit());
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Program)
@@ -64,9 +89,20 @@ class tst_one_program_per_adapter : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void second_program_is_refused_and_sends_nothing_data();
     void second_program_is_refused_and_sends_nothing();
+
+private:
+    QTemporaryDir shared;
 };
+
+void tst_one_program_per_adapter::initTestCase()
+{
+    QVERIFY(shared.isValid());
+    QCOMPARE(::chmod(QFile::encodeName(shared.path()).constData(), 0755), 0);
+    share_sanitizer_suppressions(shared.path());
+}
 
 void tst_one_program_per_adapter::second_program_is_refused_and_sends_nothing_data()
 {
