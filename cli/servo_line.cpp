@@ -267,16 +267,13 @@ std::optional<ExitCode> ServoLine::bus_read(const BusReader &reader) const
             return ExitCode::NoServo;
         }
     }
-    QStringList missing;
+    QList<std::uint16_t> missing;
     for (std::uint16_t app_id : asked.app_ids)
         if (!answering.contains(app_id))
-            missing << QString::number(app_id);
+            missing << app_id;
     if (!missing.isEmpty()) {
-        terminal.problem(QStringLiteral("No servo answered to %1 on %2.")
-                             .arg(missing.size() == 1
-                                     ? QStringLiteral("ID %1").arg(missing.first())
-                                     : QStringLiteral("IDs %1").arg(status_text::listed(missing)),
-                                 echoed(conversation.port_name())));
+        terminal.problem(
+            status_text::ids_not_answering(missing, conversation.port_name()) + QLatin1Char('.'));
         return ExitCode::NoServo;
     }
     if (answering.isEmpty()) {

@@ -32,16 +32,13 @@ std::optional<QList<std::uint16_t>> chosen_servos(
         }
         return heard;
     }
-    QStringList missing;
+    QList<std::uint16_t> missing;
     for (std::uint16_t app_id : invocation.app_ids)
         if (!heard.contains(app_id))
-            missing << QString::number(app_id);
+            missing << app_id;
     if (!missing.isEmpty()) {
-        terminal.problem(QStringLiteral("No servo answered to %1 on %2: nothing was written.")
-                             .arg(missing.size() == 1
-                                     ? QStringLiteral("ID %1").arg(missing.first())
-                                     : QStringLiteral("IDs %1").arg(status_text::listed(missing)),
-                                 echoed(session.port_name())));
+        terminal.problem(status_text::ids_not_answering(missing, session.port_name())
+            + QStringLiteral(": nothing was written."));
         code = ExitCode::NoServo;
         return std::nullopt;
     }

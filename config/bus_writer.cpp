@@ -58,8 +58,7 @@ void BusWriter::send_next(Writing &each)
         return;
     const int ahead = session.waiting_requests();
     const auto [item, value] = report.not_written.first();
-    const std::optional<quint64> first = session.write_other(each.target.app_id, item, value);
-    if (!first)
+    if (!session.write_other(each.target.app_id, item, value))
         return;
     report.not_written.removeFirst();
     report.in_flight = std::make_pair(item, value);
@@ -120,9 +119,8 @@ void BusWriter::take_heard()
         if (servo.silent)
             silent << servo.slot;
     for (Writing &each : writings) {
-        bool lost = false;
-        for (int slot : silent)
-            lost = each.target.slots_answering.contains(slot) || lost;
+        const bool lost = std::any_of(silent.begin(), silent.end(),
+            [&each](int slot) { return each.target.slots_answering.contains(slot); });
         if (!lost)
             continue;
         if (each.in_flight)

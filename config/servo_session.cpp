@@ -297,13 +297,13 @@ bool ServoSession::read_other(std::uint16_t app_id, std::uint8_t item)
     return true;
 }
 
-std::optional<quint64> ServoSession::write_other(
-    std::uint16_t app_id, std::uint8_t item, int value)
+bool ServoSession::write_other(std::uint16_t app_id, std::uint8_t item, int value)
 {
     if (app_id == 0 || !link_running())
-        return std::nullopt;
-    return current_link->queue_transaction(
+        return false;
+    current_link->queue_transaction(
         {write_value(app_id, item, value), save_request(app_id), read_request(app_id, item)});
+    return true;
 }
 
 // Shown always; a setting's value is kept as the servo's. What it answers is

@@ -182,9 +182,9 @@ public:
     bool read_other(std::uint16_t app_id, std::uint8_t item);
     /// Writes \a value to setting \a item of servo \a app_id, saves it and
     /// reads it back, as one transaction of the link; the read-back's answer
-    /// comes as response_heard(). The number of its first frame, or nothing
-    /// without a running link.
-    std::optional<quint64> write_other(std::uint16_t app_id, std::uint8_t item, int value);
+    /// comes as response_heard(). False, and nothing sent, without a running
+    /// link.
+    bool write_other(std::uint16_t app_id, std::uint8_t item, int value);
 
     // Requests to the attached servo.
 

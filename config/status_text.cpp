@@ -241,6 +241,17 @@ QString id_clash(std::uint16_t app_id, const QList<int> &slots_shared)
             slots_shared.size() == 2 ? QStringLiteral("both") : QStringLiteral("all of them"));
 }
 
+QString ids_not_answering(const QList<std::uint16_t> &app_ids, const QString &port)
+{
+    QStringList numbers;
+    for (std::uint16_t app_id : app_ids)
+        numbers << QString::number(app_id);
+    return QStringLiteral("No servo answered to %1 on %2")
+        .arg(numbers.size() == 1 ? QStringLiteral("ID %1").arg(numbers.first())
+                                 : QStringLiteral("IDs %1").arg(listed(numbers)),
+            echoed(port));
+}
+
 QString listed(const QStringList &names)
 {
     if (names.size() < 2)

@@ -49,6 +49,10 @@ QString servo_silent(std::uint16_t app_id, int slot);
 /// and 7 both answer to ID 1: a write to ID 1 reaches both. ..."
 QString id_clash(std::uint16_t app_id, const QList<int> &slots_shared);
 
+/// "No servo answered to ID 400 on ttyUSB0", "... to IDs 400 and 401 ...":
+/// the IDs asked for that are not on the line, without the full stop.
+QString ids_not_answering(const QList<std::uint16_t> &app_ids, const QString &port);
+
 /// "a, b and c".
 QString listed(const QStringList &names);
 
