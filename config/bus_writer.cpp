@@ -16,15 +16,23 @@ BusWriter::BusWriter(ServoSession &session, QObject *parent)
 void BusWriter::start(const QList<std::uint16_t> &app_ids, const QString &name,
     const QList<std::pair<std::uint8_t, int>> &writes)
 {
+    QList<Order> orders;
+    for (std::uint16_t app_id : app_ids)
+        orders << Order{app_id, writes};
+    start(orders, name);
+}
+
+void BusWriter::start(const QList<Order> &orders, const QString &name)
+{
     writings.clear();
     done = false;
-    for (std::uint16_t app_id : app_ids) {
+    for (const Order &order : orders) {
         Writing added;
-        added.target.app_id = app_id;
+        added.target.app_id = order.app_id;
         for (const ServoSession::HeardServo &servo : session.servos_heard())
-            if (servo.app_id == app_id && !servo.silent)
+            if (servo.app_id == order.app_id && !servo.silent)
                 added.target.slots_answering << servo.slot;
-        added.target.report = {name, int(writes.size()), {}, std::nullopt, writes};
+        added.target.report = {name, int(order.writes.size()), {}, std::nullopt, order.writes};
         writings << added;
     }
     writing = true;

@@ -36,12 +36,22 @@ public:
         ServoSession::LoadReport report;
     };
 
+    /// What one servo is to be written: its ID and its settings, in order.
+    struct Order
+    {
+        std::uint16_t app_id = 0;
+        QList<std::pair<std::uint8_t, int>> writes;
+    };
+
     explicit BusWriter(ServoSession &session, QObject *parent = nullptr);
 
     /// Writes \a writes to each servo in \a app_ids (heard on the line now);
     /// \a name names the writes in the reports.
     void start(const QList<std::uint16_t> &app_ids, const QString &name,
         const QList<std::pair<std::uint8_t, int>> &writes);
+    /// Writes each servo of \a orders its own settings (a servo given none
+    /// is sent nothing); \a name names the writes in the reports.
+    void start(const QList<Order> &orders, const QString &name);
     /// Every target's settings were sent and answered, or given up.
     bool finished() const;
     QList<Target> targets() const;

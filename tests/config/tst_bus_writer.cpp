@@ -48,6 +48,7 @@ class tst_bus_writer : public QObject
 private slots:
     void writes_the_servos_side_by_side_each_confirmed_by_its_own_read_back();
     void a_servo_not_chosen_receives_nothing();
+    void each_servo_takes_its_own_settings_and_one_given_none_nothing();
     void slots_sharing_an_id_all_take_the_write_and_all_confirm_it();
     void a_servo_falling_silent_is_reported_and_the_others_go_on();
 };
@@ -101,6 +102,33 @@ void tst_bus_writer::a_servo_not_chosen_receives_nothing()
     QVERIFY(holds_writes(chosen));
     QCOMPARE(left_alone.save_count(), 0);
     QCOMPARE(bus.writes_to(258), 0);
+}
+
+void tst_bus_writer::each_servo_takes_its_own_settings_and_one_given_none_nothing()
+{
+    HeldBus bus;
+    const ServoModel &first = bus.add(0, 257, 0);
+    const ServoModel &second = bus.add(2, 258, 1);
+    const ServoModel &untouched = bus.add(5, 259, 2);
+    QTRY_COMPARE(bus.session.link_state(), ServoSession::LinkState::Polling);
+    QVERIFY(all_heard(bus));
+
+    BusWriter writer(bus.session);
+    writer.start({{257, {{P1, 11}, {P2, 12}}}, {258, {{TD, 13}}}, {259, {}}},
+        QStringLiteral("servo ID 260's settings"));
+    QVERIFY(bus.run_until([&writer] { return writer.finished(); }));
+
+    QCOMPARE(first.saved_value(P1), 11);
+    QCOMPARE(first.saved_value(P2), 12);
+    QCOMPARE(first.save_count(), 2);
+    QCOMPARE(second.saved_value(TD), 13);
+    QCOMPARE(second.save_count(), 1);
+    QCOMPARE(untouched.save_count(), 0);
+    QCOMPARE(bus.writes_to(259), 0);
+    for (const BusWriter::Target &target : writer.targets()) {
+        QVERIFY(target.report.complete());
+        QCOMPARE(target.report.done.size(), target.report.total);
+    }
 }
 
 void tst_bus_writer::slots_sharing_an_id_all_take_the_write_and_all_confirm_it()
