@@ -146,8 +146,16 @@ void tst_desktop_platform::gl_libraries()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     environment.remove(QString::fromLatin1(GL_INTEGRATION));
-    if (!users_setting.isEmpty())
+    if (!users_setting.isEmpty()) {
         environment.insert(QString::fromLatin1(GL_INTEGRATION), users_setting);
+        // Mesa's software driver, which GLX loads, leaves allocations of its
+        // compiler library to the end of the process, from a library it has
+        // unloaded by then, so that no suppression can name it. This child
+        // only tells which libraries it mapped.
+        const QString leak_options = environment.value(QStringLiteral("LSAN_OPTIONS"));
+        environment.insert(QStringLiteral("LSAN_OPTIONS"),
+            leak_options + (leak_options.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
+    }
     if (platform == QLatin1String("xcb")) {
         if (!x_server)
             x_server = std::make_unique<PrivateXServer>();
