@@ -5,6 +5,7 @@
 #include "app/serial_ports.h"
 #include "app/servo_window.h"
 #include "link/standard_output.h"
+#include "link/user_language.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -22,6 +23,7 @@ int run_servo_config(int argc, char *argv[])
     DesktopSessionNeeded needs_desktop("servo-config");
     QApplication app(argc, argv);
     needs_desktop.found();
+    use_users_language();
     auto *window = new servoWindow(list_serial_ports);
     const int code = app.exec();
     delete window;

@@ -4,6 +4,7 @@
 #include "cli/exit_code.h"
 #include "cli/servoctl.h"
 #include "link/standard_output.h"
+#include "link/user_language.h"
 
 #include <QCoreApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     watch_standard_output("servoctl");
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("servoctl"));
+    use_users_language();
     return finish_standard_output(
         run_servoctl(QCoreApplication::arguments()), {int(ExitCode::Differs)});
 }

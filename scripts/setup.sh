@@ -7,11 +7,11 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${SERVO_BUILD_DIR:-$ROOT/build}"
 
 # What building the tool (and its demo and benchmark) needs.
-BUILD_PACKAGES=(cmake make g++ pkg-config qtbase5-dev libqt5serialport5-dev)
+BUILD_PACKAGES=(cmake make g++ pkg-config qtbase5-dev libqt5serialport5-dev qttools5-dev-tools)
 # The same against Qt 6 (cmake -DSERVO_QT_MAJOR=6). CMake's configuration of
 # Qt 6 Gui insists on OpenGL's headers (libgl-dev); qt6-base-dev brings them
 # on Debian 12, and the offscreen platform comes with libqt6gui6.
-QT6_BUILD_PACKAGES=(qt6-base-dev qt6-serialport-dev libgl-dev)
+QT6_BUILD_PACKAGES=(qt6-base-dev qt6-serialport-dev libgl-dev qt6-l10n-tools)
 # What the screen reader's test needs (tests/app/tst_screen_reader.py): an X
 # server and xprop for the demo's display, a D-Bus session, the AT-SPI bus
 # and registry, and Debian's python3 with pyatspi to walk the tree.

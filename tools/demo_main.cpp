@@ -10,6 +10,7 @@
 #include "link/console.h"
 #include "link/parser_error.h"
 #include "link/standard_output.h"
+#include "link/user_language.h"
 #include "sim/frame_description.h"
 #include "tools/demo_line.h"
 #include "tools/unix_signals.h"
@@ -74,6 +75,7 @@ int run_demo(int argc, char *argv[])
     DesktopSessionNeeded needs_desktop("servo-config-demo");
     QApplication app(argc, argv);
     needs_desktop.found();
+    use_users_language();
     if (!parser.parse(QCoreApplication::arguments())) {
         std::fprintf(stderr, "servo-config-demo: %s\n", qPrintable(parser_error(parser)));
         return 1;

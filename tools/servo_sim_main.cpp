@@ -3,6 +3,7 @@
 
 #include "link/console.h"
 #include "link/standard_output.h"
+#include "link/user_language.h"
 #include "sim/frame_description.h"
 #include "sim/virtual_bus.h"
 #include "tools/sim_controller.h"
@@ -31,6 +32,7 @@ int run_servo_sim(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("servo-sim"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SERVO_CONFIG_VERSION));
+    use_users_language();
 
     QCommandLineParser parser;
     add_sim_options(parser);

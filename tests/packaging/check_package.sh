@@ -38,6 +38,9 @@ for program in servo-config servoctl servo-sim servo-config-demo; do
 done
 has_file "-rw-r--r--" "share/bash-completion/completions/servoctl"
 has_file "-rw-r--r--" "share/servo-config/vy.png"
+for language in de zh_CN; do
+    has_file "-rw-r--r--" "share/servo-config/translations/servo-config_$language.qm"
+done
 has_file "-rw-r--r--" "share/applications/servo-config.desktop"
 for size in 48 128 256; do
     has_file "-rw-r--r--" "share/icons/hicolor/${size}x${size}/apps/servo-config.png"
