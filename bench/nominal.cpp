@@ -6,7 +6,7 @@
 #include "bench/user_actions.h"
 #include "config/parameter_items.h"
 #include "link/serial_thread.h"
-#include "sim/held_link.h"
+#include "support/held_link.h"
 #include "sim/servo_model.h"
 
 #include <QCoreApplication>

@@ -15,7 +15,7 @@
 // user would once it is painted, so the program ends through its own closing
 // path; "connect" clicks "Connect" instead and leaves the program running.
 
-#include "app/gl_libraries.h"
+#include "support/gl_libraries.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

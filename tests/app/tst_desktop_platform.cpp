@@ -8,7 +8,7 @@
 // cannot be chosen twice in one process.
 
 #include "app/desktop_platform.h"
-#include "app/gl_libraries.h"
+#include "support/gl_libraries.h"
 #include "app/servo_window.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "app/servo_window.h"
 #include "config/parameter_items.h"
 #include "link/bus_frame.h"
-#include "sim/held_link.h"
+#include "support/held_link.h"
 #include "support/window_rig.h"
 
 #include <QComboBox>

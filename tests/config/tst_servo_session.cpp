@@ -6,7 +6,7 @@
 #include "config/servo_session.h"
 #include "link/bus_frame.h"
 #include "link/serial_thread.h"
-#include "sim/held_link.h"
+#include "support/held_link.h"
 #include "support/console_capture.h"
 
 #include <QSignalSpy>

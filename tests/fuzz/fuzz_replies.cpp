@@ -26,7 +26,7 @@
 #include "link/bus_frame.h"
 #include "link/console.h"
 #include "link/serial_thread.h"
-#include "sim/held_link.h"
+#include "support/held_link.h"
 
 #include <QApplication>
 #include <QLineEdit>

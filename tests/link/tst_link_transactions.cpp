@@ -7,7 +7,7 @@
 #include "link/bus_frame.h"
 #include "link/serial_thread.h"
 #include "sim/virtual_bus.h"
-#include "support/window_rig.h"
+#include "support/heard_requests.h"
 
 #include <QtTest>
 

@@ -9,7 +9,7 @@
 #include "config/settings_table.h"
 #include "link/bus_frame.h"
 #include "link/serial_thread.h"
-#include "sim/held_link.h"
+#include "support/held_link.h"
 #include "sim/servo_model.h"
 #include "support/console_capture.h"
 

@@ -5,7 +5,7 @@
 #include "config/parameter_items.h"
 #include "link/bus_frame.h"
 #include "link/serial_thread.h"
-#include "sim/held_link.h"
+#include "support/held_link.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -242,26 +242,4 @@ QStringList WindowRig::new_frames()
     const QStringList fresh = frames.mid(frames_seen);
     frames_seen = int(frames.size());
     return fresh;
-}
-
-QList<QByteArray> queued_form(const QList<HeardFrame> &heard)
-{
-    QList<QByteArray> requests;
-    for (const HeardFrame &frame : heard) {
-        if (!BusFrame::is_sound(frame.bytes)) {
-            requests << frame.bytes;
-            continue;
-        }
-        if (BusFrame::byte_at(frame.bytes, BusFrame::OFFSET_PRIM) == BusFrame::PRIM_IDLE) {
-            // An idle frame says nothing: anything but zeros in it is damage.
-            if (frame.bytes.mid(BusFrame::OFFSET_PRIM, 7) != QByteArray(7, '\0'))
-                requests << frame.bytes;
-            continue;
-        }
-        QByteArray request = frame.bytes;
-        request[BusFrame::OFFSET_PHYID] = 0;
-        request[BusFrame::OFFSET_CHECKSUM] = 0;
-        requests << request;
-    }
-    return requests;
 }

@@ -1,4 +1,4 @@
-#include "app/gl_libraries.h"
+#include "support/gl_libraries.h"
 
 #include <QFile>
 #include <QFileInfo>

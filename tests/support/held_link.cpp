@@ -1,4 +1,4 @@
-#include "sim/held_link.h"
+#include "support/held_link.h"
 
 LinkMaker HeldLink::maker()
 {
