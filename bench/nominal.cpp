@@ -6,8 +6,9 @@
 #include "bench/user_actions.h"
 #include "config/parameter_items.h"
 #include "link/serial_thread.h"
-#include "support/held_link.h"
+#include "link/serial_thread_p.h"
 #include "sim/servo_model.h"
+#include "support/held_link.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -90,8 +91,8 @@ private:
         // Off the window's thread, so that the replies reach the window as
         // queued deliveries, as they do from the running worker.
         std::thread([&] {
-            worker->take_input(input);
-            sent = worker->next_frame();
+            SerialThreadSteps::take_input(*worker, input);
+            sent = SerialThreadSteps::next_frame(*worker);
         }).join();
         QCoreApplication::processEvents();
         input = sent; // our own echo

@@ -7,9 +7,10 @@
 #include "config/settings_file.h"
 #include "link/bus_frame.h"
 #include "link/serial_thread.h"
-#include "support/held_link.h"
+#include "link/serial_thread_p.h"
 #include "sim/servo_model.h"
 #include "sim/virtual_bus.h"
+#include "support/held_link.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -72,8 +73,8 @@ private:
         // Off this thread, so that replies reach the session as queued
         // deliveries, as they do from the running worker.
         std::thread([&] {
-            link->take_input(input);
-            sent = link->next_frame();
+            SerialThreadSteps::take_input(*link, input);
+            sent = SerialThreadSteps::next_frame(*link);
         }).join();
         QCoreApplication::processEvents();
         input = sent;

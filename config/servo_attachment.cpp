@@ -5,6 +5,7 @@
 
 #include "app/servo_list.h"
 #include "config/parameter_items.h"
+#include "config/servo_session_p.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -13,7 +14,7 @@
 
 void servoWindow::serial_receive(const QByteArray &frame)
 {
-    conversation.receive(frame);
+    ServoSessionFeed::receive(conversation, frame);
 }
 
 void servoWindow::servo_timeout()

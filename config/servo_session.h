@@ -205,13 +205,6 @@ public:
     /// The load being written, if any.
     const std::optional<LoadReport> &load() const { return settings_load; }
 
-    // What the link reports; public so that a test can play a link's part.
-
-    /// One valid reply, as the worker passes it on.
-    void receive(const QByteArray &frame);
-    /// \a slot missed its fifth poll in a row; \a own_count: all five were
-    /// the current link's.
-    void slot_silent(int slot, bool own_count);
     /// Lets go of the attached servo as though its slot fell silent.
     void servo_silent();
 
@@ -250,6 +243,16 @@ signals:
     void load_finished(const ServoSession::LoadReport &load);
 
 private:
+    friend class ServoSessionFeed;
+
+    // What the link reports.
+
+    /// One valid reply, as the worker passes it on.
+    void receive(const QByteArray &frame);
+    /// \a slot missed its fifth poll in a row; \a own_count: all five were
+    /// the current link's.
+    void slot_silent(int slot, bool own_count);
+
     void link_opened();
     void link_polling();
     void link_open_failed(const QString &reason);

@@ -26,8 +26,8 @@ constexpr double TICK_INTERVAL = 0.01;
 ///
 /// run() opens the port, lets the line settle, then repeats the cycle: wait,
 /// collect the input (read_input), handle its blocks (take_input), send the
-/// next frame (next_frame). The steps are public so that a test can drive a
-/// cycle's logic without a port.
+/// next frame (next_frame). A test drives a cycle's logic without a port
+/// through link/serial_thread_p.h.
 class SerialThread : public QThread
 {
     Q_OBJECT
@@ -81,16 +81,6 @@ public:
     /// sweep_finished() follows the sweep's last poll.
     void sweep();
 
-    /// Cuts one cycle's input into ten-byte blocks, passes valid replies on as
-    /// rx_packet and raises rx_timeout when the current slot has just missed
-    /// its fifth poll in a row; raises slot_timeout when the slot polled last
-    /// has, and takes that slot out of the active round.
-    void take_input(const QByteArray &rx_frame);
-
-    /// The frame for this cycle: the oldest queued request or an idle frame,
-    /// addressed to the slot the scheduler picks, with its checksum filled in.
-    QByteArray next_frame();
-
     bool is_running() const { return running.load(); }
     QString port_name() const { return portname; }
 
@@ -138,6 +128,17 @@ protected:
     std::mutex lifetime;
 
 private:
+    friend class SerialThreadSteps;
+
+    /// Cuts one cycle's input into ten-byte blocks, passes valid replies on as
+    /// rx_packet and raises rx_timeout when the current slot has just missed
+    /// its fifth poll in a row; raises slot_timeout when the slot polled last
+    /// has, and takes that slot out of the active round.
+    void take_input(const QByteArray &rx_frame);
+    /// The frame for this cycle: the oldest queued request or an idle frame,
+    /// addressed to the slot the scheduler picks, with its checksum filled in.
+    QByteArray next_frame();
+
     /// Cycles go on while running, and after a stop until an open
     /// transaction is out.
     bool cycling() const { return running || transaction_open; }

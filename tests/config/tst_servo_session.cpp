@@ -4,10 +4,11 @@
 
 #include "config/parameter_items.h"
 #include "config/servo_session.h"
+#include "config/servo_session_p.h"
 #include "link/bus_frame.h"
 #include "link/serial_thread.h"
-#include "support/held_link.h"
 #include "support/console_capture.h"
+#include "support/held_link.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -54,9 +55,9 @@ struct HeldSession
 
     bool attached_and_read()
     {
-        session.receive(from(BusFrame::PRIM_DATA, APP_ID, SLOT));
+        ServoSessionFeed::receive(session, from(BusFrame::PRIM_DATA, APP_ID, SLOT));
         for (std::uint8_t item : servo_param_prims)
-            session.receive(response(item, 1));
+            ServoSessionFeed::receive(session, response(item, 1));
         return session.all_values_read();
     }
 
@@ -102,18 +103,18 @@ void tst_servo_session::reads_a_servo_and_says_so_in_facts()
 void tst_servo_session::a_write_is_confirmed_by_its_own_read_back_only()
 {
     HeldSession held;
-    held.session.receive(from(BusFrame::PRIM_DATA, APP_ID, SLOT));
-    held.session.receive(response(RANGE, 0));
+    ServoSessionFeed::receive(held.session, from(BusFrame::PRIM_DATA, APP_ID, SLOT));
+    ServoSessionFeed::receive(held.session, response(RANGE, 0));
     QCOMPARE(held.session.read_position(), 1); // P1's read is out
     QSignalSpy finished(&held.session, &ServoSession::write_finished);
     QCOMPARE(held.session.write_setting(P1, 77), ServoSession::Refusal::None);
     QCOMPARE(held.session.write_setting(P1, 78), ServoSession::Refusal::None);
 
-    held.session.receive(response(P1, 5)); // the sequence's
+    ServoSessionFeed::receive(held.session, response(P1, 5)); // the sequence's
     QCOMPARE(finished.count(), 0);
     QCOMPARE(held.session.read_position(), 2);
-    held.session.receive(response(P1, 78)); // the first write's, overtaken
-    held.session.receive(response(P1, 78)); // the second's
+    ServoSessionFeed::receive(held.session, response(P1, 78)); // the first write's, overtaken
+    ServoSessionFeed::receive(held.session, response(P1, 78)); // the second's
     QCOMPARE(finished.count(), 2);
     const auto first = finished.at(0).at(0).value<ServoSession::WriteReport>();
     const auto second = finished.at(1).at(0).value<ServoSession::WriteReport>();
@@ -149,7 +150,7 @@ void tst_servo_session::unanswered_reads_are_asked_again_and_writes_end_unconfir
     held.session.set_read_patience(50);
     QSignalSpy stalled(&held.session, &ServoSession::reads_unanswered_changed);
     QSignalSpy finished(&held.session, &ServoSession::write_finished);
-    held.session.receive(from(BusFrame::PRIM_DATA, APP_ID, SLOT));
+    ServoSessionFeed::receive(held.session, from(BusFrame::PRIM_DATA, APP_ID, SLOT));
     QCOMPARE(held.session.write_setting(P1, 9), ServoSession::Refusal::None);
 
     QTRY_VERIFY(held.session.reads_unanswered());
@@ -160,7 +161,7 @@ void tst_servo_session::unanswered_reads_are_asked_again_and_writes_end_unconfir
     QTRY_VERIFY(held.queued().count(range_read) >= 2);
 
     // The servo answers at last: the sequence goes on.
-    held.session.receive(response(RANGE, 0));
+    ServoSessionFeed::receive(held.session, response(RANGE, 0));
     QVERIFY(!held.session.reads_unanswered());
     QCOMPARE(held.session.read_position(), 1);
     QVERIFY(stalled.count() >= 2);
@@ -171,7 +172,8 @@ void tst_servo_session::a_device_that_makes_up_ids_lists_one_servo_per_slot()
     HeldSession held;
     QVERIFY(held.attached_and_read());
     for (int poll = 0; poll < 1000; ++poll)
-        held.session.receive(from(BusFrame::PRIM_DATA, std::uint16_t(1000 + poll), poll % 32));
+        ServoSessionFeed::receive(
+            held.session, from(BusFrame::PRIM_DATA, std::uint16_t(1000 + poll), poll % 32));
     const QList<ServoSession::HeardServo> heard = held.session.servos_heard();
     QCOMPARE(heard.size(), 32);
     QCOMPARE(heard.last().app_id, std::uint16_t(1000 + 991)); // the newest on slot 31
@@ -186,8 +188,8 @@ void tst_servo_session::a_load_stops_where_the_servo_fell_silent()
     QSignalSpy finished(&held.session, &ServoSession::load_finished);
     QCOMPARE(held.session.start_load(QStringLiteral("arm.json"), {{P1, 10}, {P2, 20}, {D1, 30}}),
         ServoSession::Refusal::None);
-    held.session.receive(response(P1, 10));
-    held.session.slot_silent(SLOT, true);
+    ServoSessionFeed::receive(held.session, response(P1, 10));
+    ServoSessionFeed::slot_silent(held.session, SLOT, true);
 
     QCOMPARE(finished.count(), 1);
     const auto load = finished.first().at(0).value<ServoSession::LoadReport>();

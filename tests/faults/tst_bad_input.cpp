@@ -6,6 +6,7 @@
 #include "config/parameter_items.h"
 #include "link/bus_frame.h"
 #include "link/serial_thread.h"
+#include "link/serial_thread_p.h"
 #include "sim/virtual_bus.h"
 #include "support/window_rig.h"
 
@@ -120,8 +121,8 @@ void tst_bad_input::passes_on_only_whole_aligned_frames()
     QSignalSpy packets(&worker, &SerialThread::rx_packet);
     QVERIFY(packets.isValid());
     for (const QByteArray &input : cycles) {
-        worker.take_input(input);
-        QVERIFY(BusFrame::is_sound(worker.next_frame()));
+        SerialThreadSteps::take_input(worker, input);
+        QVERIFY(BusFrame::is_sound(SerialThreadSteps::next_frame(worker)));
     }
     QList<QByteArray> received;
     for (const QList<QVariant> &packet : packets)

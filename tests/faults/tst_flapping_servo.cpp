@@ -6,6 +6,7 @@
 #include "config/parameter_items.h"
 #include "link/bus_frame.h"
 #include "link/serial_thread.h"
+#include "link/serial_thread_p.h"
 #include "sim/servo_model.h"
 #include "sim/virtual_bus.h"
 #include "support/bus_pace.h"
@@ -89,7 +90,7 @@ void tst_flapping_servo::two_minutes_of_flapping()
             QByteArray input = sent;
             if (const auto answer = servo.hear(sent))
                 input += *answer;
-            worker->take_input(input);
+            SerialThreadSteps::take_input(*worker, input);
             if (!was_attached && rig.window().attached_app_id() == APP_ID) {
                 ++attaches;
                 // Attached afresh: the read sequence starts over at RANGE.
@@ -100,7 +101,7 @@ void tst_flapping_servo::two_minutes_of_flapping()
             if (rig.window().read_position() == READ_SEQUENCE_END && !was_read)
                 ++completed_reads;
             was_read = rig.window().read_position() == READ_SEQUENCE_END;
-            sent = worker->next_frame();
+            sent = SerialThreadSteps::next_frame(*worker);
             QVERIFY(BusFrame::is_sound(sent));
         }
         if (!phase.silent) {

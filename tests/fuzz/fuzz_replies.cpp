@@ -26,6 +26,7 @@
 #include "link/bus_frame.h"
 #include "link/console.h"
 #include "link/serial_thread.h"
+#include "link/serial_thread_p.h"
 #include "support/held_link.h"
 
 #include <QApplication>
@@ -96,7 +97,7 @@ void send_queued(bool field_writes)
 {
     SerialThread *worker = window->worker();
     while (!worker->queued_frames().isEmpty())
-        check_sent(worker->next_frame(), field_writes);
+        check_sent(SerialThreadSteps::next_frame(*worker), field_writes);
 }
 
 // No servo, the read sequence at its start, the toggle unchecked, the fields
@@ -111,7 +112,7 @@ void reset_window()
     window->servo_timeout();
     QByteArray attach = BusFrame::make(BusFrame::PRIM_DATA, 0xFFFE);
     BusFrame::address(attach, 0);
-    link.take_input(BusFrame::idle_frame() + attach);
+    SerialThreadSteps::take_input(link, BusFrame::idle_frame() + attach);
     window->servo_timeout();
     {
         auto *toggle = window->findChild<QPushButton *>(QStringLiteral("button_motor_dir"));
@@ -194,10 +195,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
         } else {
             ++cycles;
         }
-        link.take_input(cycle);
+        SerialThreadSteps::take_input(link, cycle);
         require(window->read_position() >= 0 && window->read_position() <= READ_SEQUENCE_END,
             "read sequence out of range");
-        check_sent(link.next_frame(), false);
+        check_sent(SerialThreadSteps::next_frame(link), false);
         send_queued(false);
     }
 

@@ -3,6 +3,7 @@
 
 #include "link/bus_frame.h"
 #include "link/serial_thread.h"
+#include "link/serial_thread_p.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -55,7 +56,7 @@ void hear_from(SerialThread &worker, const QList<int> &slots_heard)
     QByteArray input = echo;
     for (int slot : slots_heard)
         input += frame(slot, BusFrame::PRIM_DATA);
-    worker.take_input(input);
+    SerialThreadSteps::take_input(worker, input);
 }
 
 } // namespace
@@ -127,7 +128,7 @@ void tst_serial_cycle::takes_blocks_behind_the_echo()
     SerialThread worker(nullptr, QString());
     QSignalSpy packets(&worker, &SerialThread::rx_packet);
     QVERIFY(packets.isValid());
-    worker.take_input(input);
+    SerialThreadSteps::take_input(worker, input);
 
     QList<QByteArray> received;
     for (const QList<QVariant> &packet : packets)
@@ -142,8 +143,8 @@ void tst_serial_cycle::nothing_carries_over_to_the_next_cycle()
     SerialThread worker(nullptr, QString());
     QSignalSpy packets(&worker, &SerialThread::rx_packet);
     const QByteArray reply = frame(3, BusFrame::PRIM_DATA);
-    worker.take_input(echo + reply.left(4));
-    worker.take_input(reply.mid(4) + echo);
+    SerialThreadSteps::take_input(worker, echo + reply.left(4));
+    SerialThreadSteps::take_input(worker, reply.mid(4) + echo);
     QCOMPARE(packets.size(), 0);
     QCOMPARE(seen_slots(worker), QList<int>{});
 }
@@ -214,10 +215,14 @@ void tst_serial_cycle::next_frame_sends_queue_before_idle()
     worker.queue_write(QByteArray::fromHex("08003102013000000000"));
 
     // Slots 0, 1, 2, 3 in turn, each frame completed with its slot byte and checksum.
-    QCOMPARE(BusFrame::to_hex(worker.next_frame()), QByteArray("08 00 31 02 01 11 96 00 00 24"));
-    QCOMPARE(BusFrame::to_hex(worker.next_frame()), QByteArray("08 A1 30 02 01 04 00 00 00 27"));
-    QCOMPARE(BusFrame::to_hex(worker.next_frame()), QByteArray("08 22 31 02 01 30 00 00 00 79"));
-    QCOMPARE(BusFrame::to_hex(worker.next_frame()), QByteArray("08 83 00 00 00 00 00 00 00 7C"));
+    QCOMPARE(BusFrame::to_hex(SerialThreadSteps::next_frame(worker)),
+        QByteArray("08 00 31 02 01 11 96 00 00 24"));
+    QCOMPARE(BusFrame::to_hex(SerialThreadSteps::next_frame(worker)),
+        QByteArray("08 A1 30 02 01 04 00 00 00 27"));
+    QCOMPARE(BusFrame::to_hex(SerialThreadSteps::next_frame(worker)),
+        QByteArray("08 22 31 02 01 30 00 00 00 79"));
+    QCOMPARE(BusFrame::to_hex(SerialThreadSteps::next_frame(worker)),
+        QByteArray("08 83 00 00 00 00 00 00 00 7C"));
     QCOMPARE(worker.queued_frames(), QList<QByteArray>{});
 }
 
@@ -233,18 +238,18 @@ void tst_serial_cycle::timeout_once_at_fifth_unanswered_poll()
     QList<std::uint64_t> count_at_timeout;
     for (int cycle = 0; cycle < 100; ++cycle) {
         const auto before = timeouts.size();
-        worker.take_input(QByteArray());
+        SerialThreadSteps::take_input(worker, QByteArray());
         if (timeouts.size() > before)
             count_at_timeout << worker.tick_count(3);
-        worker.next_frame();
+        SerialThreadSteps::next_frame(worker);
     }
     QCOMPARE(count_at_timeout, QList<std::uint64_t>{SerialThread::TIMEOUT_TICKS});
 
     // Heard once more, silent once more: one more time-out.
     hear_from(worker, {3});
     for (int cycle = 0; cycle < 20; ++cycle) {
-        worker.next_frame();
-        worker.take_input(QByteArray());
+        SerialThreadSteps::next_frame(worker);
+        SerialThreadSteps::take_input(worker, QByteArray());
     }
     QCOMPARE(timeouts.size(), 2);
 }
@@ -256,7 +261,7 @@ void tst_serial_cycle::counters_carry_over_to_the_next_worker()
         SerialThread first(nullptr, QString(), ticks);
         hear_from(first, {3});
         while (ticks.count(3) < SerialThread::TIMEOUT_TICKS - 1)
-            first.next_frame();
+            SerialThreadSteps::next_frame(first);
     }
 
     // The new worker has never seen slot 3, yet its fifth silent poll counts.
@@ -264,8 +269,8 @@ void tst_serial_cycle::counters_carry_over_to_the_next_worker()
     QSignalSpy timeouts(&second, &SerialThread::rx_timeout);
     QSignalSpy second_silent(&second, &SerialThread::slot_timeout);
     for (int cycle = 0; cycle < 64 && timeouts.isEmpty(); ++cycle) {
-        second.next_frame();
-        second.take_input(QByteArray());
+        SerialThreadSteps::next_frame(second);
+        SerialThreadSteps::take_input(second, QByteArray());
     }
     QCOMPARE(timeouts.size(), 1);
     QCOMPARE(ticks.count(3), SerialThread::TIMEOUT_TICKS);
@@ -306,8 +311,8 @@ void tst_serial_cycle::silent_slot_leaves_the_round()
         QByteArray input = sent;
         if (slot_of(sent) == 3)
             input += frame(3, BusFrame::PRIM_DATA);
-        worker.take_input(input);
-        sent = worker.next_frame();
+        SerialThreadSteps::take_input(worker, input);
+        sent = SerialThreadSteps::next_frame(worker);
         ++polls[slot_of(sent)];
     }
 
@@ -337,8 +342,8 @@ void tst_serial_cycle::healthy_servo_keeps_every_second_poll()
         QByteArray input = sent;
         if (slot_of(sent) == 5)
             input += frame(5, BusFrame::PRIM_DATA);
-        worker.take_input(input);
-        sent = worker.next_frame();
+        SerialThreadSteps::take_input(worker, input);
+        sent = SerialThreadSteps::next_frame(worker);
         order << slot_of(sent);
     }
     // The scheduler's rule untouched: slot 5 at least every second poll

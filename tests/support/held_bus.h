@@ -9,9 +9,10 @@
 #include "config/settings_table.h"
 #include "link/bus_frame.h"
 #include "link/serial_thread.h"
-#include "support/held_link.h"
+#include "link/serial_thread_p.h"
 #include "sim/servo_model.h"
 #include "support/console_capture.h"
+#include "support/held_link.h"
 
 #include <QtTest>
 
@@ -72,7 +73,7 @@ struct HeldBus
     void cycle()
     {
         QCoreApplication::processEvents();
-        Cycle now{link->next_frame(), {}};
+        Cycle now{SerialThreadSteps::next_frame(*link), {}};
         QByteArray input = now.sent;
         for (ServoModel &servo : servos)
             if (const std::optional<QByteArray> answer = servo.hear(now.sent)) {
@@ -80,7 +81,7 @@ struct HeldBus
                 now.answers << *answer;
             }
         cycles << now;
-        link->take_input(input);
+        SerialThreadSteps::take_input(*link, input);
         QCoreApplication::processEvents();
     }
 
