@@ -175,17 +175,19 @@ BusWindow::~BusWindow() = default;
 
 void BusWindow::read_all()
 {
-    user_acted();
     if (session.link_state() != ServoSession::LinkState::Polling) {
+        report.reset();
         show_note(tr("Not connected: choose the port in the main window and press Connect. "
                      "Nothing was sent."),
             true);
         return;
     }
+    // The rows' reports of a writing under way stay.
     if (writing()) {
         show_note(tr("Not read: settings are being written to the servos selected."), true);
         return;
     }
+    user_acted();
     reader = std::make_unique<BusReader>(session);
     connect(reader.get(), &BusReader::progress, this, &BusWindow::refresh_status);
     connect(reader.get(), &BusReader::finished_reading, this, [this] {
@@ -353,9 +355,8 @@ void BusWindow::preview(const BusCopyPlan &plan, const QString &name, const QStr
                     held ? tr("Held them already") : tr("Not written"),
                     BusComparison::planned_text(servo)});
         }
-        report = tr("Nothing to write: no servo selected takes %1; each row's last write says "
-                    "why.")
-                     .arg(echoed(name));
+        report = tr("Nothing to write: each servo selected holds these settings already or "
+                    "cannot take them; each row's last write says which.");
         report_is_alert = false;
         refresh_status();
         return;
@@ -364,7 +365,7 @@ void BusWindow::preview(const BusCopyPlan &plan, const QString &name, const QStr
     comparison->setAttribute(Qt::WA_DeleteOnClose);
     connect(comparison, &QDialog::accepted, this, [=] { start_writing(plan, name); });
     connect(comparison, &QDialog::rejected, this,
-        [=] { show_note(tr("%1 was not written: nothing was sent.").arg(echoed(name))); });
+        [this] { show_note(tr("The preview was cancelled: nothing was written.")); });
     comparison->open();
 }
 
@@ -408,6 +409,7 @@ void BusWindow::start_writing(const BusCopyPlan &plan, const QString &name)
         }
     written_plan = plan;
     written_name = name;
+    stopped = false;
     writer = std::make_unique<BusWriter>(session);
     connect(writer.get(), &BusWriter::progress, this, &BusWindow::show_write_progress);
     connect(writer.get(), &BusWriter::finished_writing, this, &BusWindow::writing_finished);
@@ -488,17 +490,15 @@ void BusWindow::writing_finished()
               return target.report.complete()
                   && !has(target.report, {Outcome::HeldOtherwise, Outcome::Superseded});
           }));
-    report_is_alert = confirmed != written.size();
-    report = report_is_alert
+    report_is_alert = stopped || confirmed != written.size();
+    const QString sentence = stopped
+        ? tr("Stopped writing %1: saved and confirmed by their read-backs on %2 of %3 servos; "
+             "each row's last write says what became of the others.")
+        : report_is_alert
         ? tr("Wrote %1: saved and confirmed by their read-backs on %2 of %3 servos; each row's "
              "last write says what became of the others.")
-              .arg(echoed(written_name))
-              .arg(confirmed)
-              .arg(written.size())
-        : tr("Wrote %1: saved and confirmed by their read-backs on %2 of %3 servos.")
-              .arg(echoed(written_name))
-              .arg(confirmed)
-              .arg(written.size());
+        : tr("Wrote %1: saved and confirmed by their read-backs on %2 of %3 servos.");
+    report = sentence.arg(echoed(written_name)).arg(confirmed).arg(written.size());
     if (close_question)
         close_question->load_ended(all_written());
     update_buttons();
@@ -513,6 +513,7 @@ void BusWindow::stop_writing()
         return;
     stopped_targets = writer->targets();
     writer.reset();
+    stopped = true;
     writing_finished();
 }
 

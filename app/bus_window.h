@@ -109,6 +109,8 @@ private:
     std::unique_ptr<BusReader> reader;
     std::unique_ptr<BusWriter> writer;
     QList<BusWriter::Target> stopped_targets;
+    /// The last writing was stopped before it ended.
+    bool stopped = false;
     BusCopyPlan written_plan;
     QString written_name;
     /// What became of the last writing; it stays until the person acts.

@@ -63,8 +63,11 @@ servoWindow::servoWindow(PortLister list_ports, LinkMaker make_link, QWidget *pa
 servoWindow::~servoWindow()
 {
     // The window's widgets are on their way out: the session's last reports
-    // go nowhere.
+    // go nowhere. The bus window goes first, and with it any writing of its
+    // own; what has left the link is still saved.
+    delete bus_window;
     conversation.disconnect(this);
+    conversation.disconnect(bus_table);
     conversation.stop_link();
 }
 

@@ -505,6 +505,9 @@ void tst_bus_window::closing_during_a_copy_asks()
     }
     QTRY_VERIFY(!closed->isVisible());
     QVERIFY(!held.bus()->writing());
+    QVERIFY2(held.bus()->status_text().startsWith(
+                 QStringLiteral("Stopped writing the settings of servo 257: ")),
+        qPrintable(held.bus()->status_text()));
     if (main_window)
         return;
     // What had left is followed by its save; nothing more is sent.
