@@ -43,7 +43,32 @@ const ControlDescription descriptions[] = {
         "Reads a settings file, shows beside the servo's values what would change, and on "
         "confirmation writes, saves and reads back each setting that differs",
         nullptr},
+    {"button_all_servos", "All servos: every servo on the bus side by side",
+        "Opens a window with a row for every servo heard on the bus: read them all, compare "
+        "them with the servo in this window, and give settings to many at once",
+        nullptr},
     {"status_line", "Status", "What the tool is doing and what just happened", nullptr},
+    // The bus window's controls.
+    {"button_read_all", "Read all servos",
+        "Polls every slot once and reads the nine settings of every servo that answers", nullptr},
+    {"button_attach", "Attach: show the chosen servo in the main window",
+        "Reads the servo of the current row into the main window, as choosing it in the servo "
+        "list does; double-click or Return on a row does the same",
+        nullptr},
+    {"bus_table", "Servos on the bus, a row each",
+        "Each servo's ID, slot, whether it answers and its nine settings; values that differ "
+        "from the servo in the main window are marked, values not current are greyed",
+        nullptr},
+    {"button_copy_to_selected", "Copy settings to the selected servos",
+        "Writes the settings of the servo in the main window to the other servos selected: a "
+        "preview first, then only what differs, each saved and read back",
+        nullptr},
+    {"button_load_into_selected", "Load a settings file into the selected servos",
+        "Reads a settings file and writes it to every servo selected: a preview first, then "
+        "only what differs, each saved and read back",
+        nullptr},
+    {"bus_status", "Status of the servos on the bus",
+        "What the bus window is doing and what became of the settings written last", nullptr},
 };
 
 void describe(QWidget *control, const char *accessible_name, const char *tooltip)

@@ -1,5 +1,9 @@
 #include "app/servo_list.h"
 
+#include "config/shared_ids.h"
+#include "config/status_text.h"
+
+#include <QCoreApplication>
 #include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -13,10 +17,23 @@ enum Role {
     SlotRole,
 };
 
-QString entry_text(const ServoSession::HeardServo &servo)
+/// "ID 1 · slot 3", "... (silent)", "... (same ID as slot 7)": \a sharing
+/// are the other slots that answer to its ID.
+QString entry_text(const ServoSession::HeardServo &servo, const QList<int> &sharing)
 {
     const QString text = QStringLiteral("ID %1 · slot %2").arg(servo.app_id).arg(servo.slot);
-    return servo.silent ? text + QStringLiteral(" (silent)") : text;
+    if (servo.silent)
+        return text + QStringLiteral(" (silent)");
+    if (sharing.isEmpty())
+        return text;
+    QStringList numbers;
+    for (int slot : sharing)
+        numbers << QString::number(slot);
+    return sharing.size() == 1
+        ? QCoreApplication::translate("ServoList", "%1 (same ID as slot %2)")
+              .arg(text, numbers.first())
+        : QCoreApplication::translate("ServoList", "%1 (same ID as slots %2)")
+              .arg(text, status_text::listed(numbers));
 }
 
 bool same_servo(const ServoSession::HeardServo &a, const ServoSession::HeardServo &b)
@@ -73,8 +90,14 @@ void ServoList::show_servos(const QList<ServoSession::HeardServo> &heard,
     if (!same(entries, listed)) {
         listed = entries;
         servos->clear();
+        const QMap<std::uint16_t, QList<int>> shared = answering_shared_ids(entries);
         for (const ServoSession::HeardServo &servo : entries) {
-            auto *item = new QStandardItem(entry_text(servo));
+            QList<int> sharing = servo.silent ? QList<int>() : shared.value(servo.app_id);
+            sharing.removeAll(servo.slot);
+            auto *item = new QStandardItem(entry_text(servo, sharing));
+            // What a shared ID means, where the entry is pointed at.
+            if (!sharing.isEmpty())
+                item->setToolTip(status_text::id_clash(servo.app_id, shared.value(servo.app_id)));
             item->setData(servo.app_id, AppIdRole);
             item->setData(servo.slot, SlotRole);
             // A silent servo cannot be chosen: nothing would answer its reads.

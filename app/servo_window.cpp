@@ -2,6 +2,8 @@
 
 #include "app/accessible_interfaces.h"
 #include "app/accessible_state.h"
+#include "app/bus_table.h"
+#include "app/bus_window.h"
 #include "app/close_question.h"
 #include "app/control_descriptions.h"
 #include "app/field_caption.h"
@@ -9,6 +11,7 @@
 #include "app/servo_list.h"
 #include "app/status_line.h"
 #include "config/parameter_items.h"
+#include "config/shared_ids.h"
 #include "link/console.h"
 #include "link/serial_thread.h"
 
@@ -60,8 +63,11 @@ servoWindow::servoWindow(PortLister list_ports, LinkMaker make_link, QWidget *pa
 servoWindow::~servoWindow()
 {
     // The window's widgets are on their way out: the session's last reports
-    // go nowhere.
+    // go nowhere. The bus window goes first, and with it any writing of its
+    // own; what has left the link is still saved.
+    delete bus_window;
     conversation.disconnect(this);
+    conversation.disconnect(bus_table);
     conversation.stop_link();
 }
 
@@ -81,6 +87,7 @@ void servoWindow::UI()
         = make_button(this, "button_save_settings", QStringLiteral("&Save settings…"));
     button_load_settings
         = make_button(this, "button_load_settings", QStringLiteral("&Load settings…"));
+    button_all_servos = make_button(this, "button_all_servos", tr("&All servos…"));
 
     status_line = new StatusLine(this);
     status_line->setObjectName(QStringLiteral("status_line"));
@@ -103,12 +110,13 @@ void servoWindow::UI()
     build_setting_controls();
     glayout->addWidget(button_save_settings, 7, 0);
     glayout->addWidget(button_load_settings, 7, 2);
-    glayout->addWidget(status_line, 8, 0, 1, 3);
+    glayout->addWidget(button_all_servos, 8, 0);
+    glayout->addWidget(status_line, 9, 0, 1, 3);
     // The three columns share the width; extra height goes below the status
     // line, so that the grid stays together at the top.
     for (int column = 0; column < 3; ++column)
         glayout->setColumnStretch(column, 1);
-    glayout->setRowStretch(9, 1);
+    glayout->setRowStretch(10, 1);
 
     // Nothing may be sent to a servo's position or range before one has
     // answered; the parameter fields stay open from the start.
@@ -143,6 +151,9 @@ void servoWindow::UI()
     });
     connect(button_save_settings, &QPushButton::clicked, this, &servoWindow::save_settings);
     connect(button_load_settings, &QPushButton::clicked, this, &servoWindow::load_settings);
+    connect(button_all_servos, &QPushButton::clicked, this, &servoWindow::show_bus_window);
+    bus_table = new BusTable(this);
+    bus_table->follow(conversation);
     connect_session();
     update_settings_buttons();
     connect_controls();
@@ -338,7 +349,14 @@ void servoWindow::refresh_status()
     const LinkState link = conversation.link_state();
     const bool alert = load_report
         || (status_note ? note_is_alert : link == LinkState::OpenFailed || link == LinkState::Lost);
-    status_line->say(load_report ? now + QLatin1Char(' ') + *load_report : now, alert);
+    QString said = load_report ? now + QLatin1Char(' ') + *load_report : now;
+    // What the controls would reach is said whatever else is.
+    const std::uint16_t app_id = conversation.attached_app_id();
+    const QMap<std::uint16_t, QList<int>> shared
+        = answering_shared_ids(conversation.servos_heard());
+    if (!status_note && app_id != 0 && shared.contains(app_id))
+        said += QLatin1Char(' ') + status_text::id_clash(app_id, shared.value(app_id));
+    status_line->say(said, alert);
 }
 
 void servoWindow::show_servos_heard()
@@ -352,6 +370,27 @@ void servoWindow::show_servos_heard()
     }
     servoList->show_servos(conversation.servos_heard(), held);
     servo_list_clock.start();
+    const bool shared = answering_shared_ids(conversation.servos_heard())
+                            .contains(conversation.attached_app_id());
+    if (shared != attached_shared) {
+        attached_shared = shared;
+        refresh_status();
+    }
+}
+
+void servoWindow::show_bus_window()
+{
+    user_acted();
+    if (!bus_window) {
+        bus_window = new BusWindow(conversation, *bus_table, this);
+        connect(bus_window, &BusWindow::attach_asked, this, [this](std::uint16_t app_id, int slot) {
+            user_acted();
+            conversation.pick(app_id, slot);
+        });
+    }
+    bus_window->show();
+    bus_window->raise();
+    bus_window->activateWindow();
 }
 
 void servoWindow::closeEvent(QCloseEvent *event)
@@ -361,6 +400,8 @@ void servoWindow::closeEvent(QCloseEvent *event)
         return;
     }
     console_line(QStringLiteral("Thank you"));
+    if (bus_window)
+        bus_window->hide();
     const bool loading = conversation.load().has_value();
     // A write that has left is followed by its save before the link stops.
     conversation.stop_link();
@@ -373,8 +414,15 @@ void servoWindow::closeEvent(QCloseEvent *event)
 
 bool servoWindow::ready_to_close()
 {
+    if (closing_confirmed)
+        return true;
+    if (bus_window && bus_window->writing())
+        return bus_window->ready_to_close(this, [this] {
+            closing_confirmed = true;
+            close();
+        });
     const std::optional<ServoSession::LoadReport> &load = conversation.load();
-    if (closing_confirmed || !load)
+    if (!load)
         return true;
     if (!close_question) {
         close_question = new CloseQuestion(*load, this);

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <optional>
 
+class BusTable;
+class BusWindow;
 class CloseQuestion;
 class QCloseEvent;
 class QGridLayout;
@@ -24,9 +26,10 @@ class PortList;
 class ServoList;
 class StatusLine;
 
-/// The program's one window: "Connect", the servos heard on the bus, the
+/// The program's main window: "Connect", the servos heard on the bus, the
 /// port list, the fifteen servo controls in a grid, and under the grid a
-/// status line that says where things stand.
+/// status line that says where things stand. "All servos…" opens beside it
+/// the bus window (app/bus_window.h), a row per servo on the line.
 ///
 /// What the tool knows about the servos lives in its ServoSession; the
 /// window shows it and hands the user's actions to it. The shell
@@ -101,8 +104,11 @@ private:
     void build_setting_controls();
     void connect_session();
     void connect_controls();
-    /// Whether the window may close now; asks first when a load is being written.
+    /// Whether the window may close now; asks first when a load, or the bus
+    /// window's writing, is under way.
     bool ready_to_close();
+    /// "All servos…": the bus window, made on first use.
+    void show_bus_window();
 
     // The session's reports.
     void link_state_changed();
@@ -147,6 +153,9 @@ private:
     void write_setting(std::uint8_t item, int value);
     void write_field(std::uint8_t item);
     void mark_refused(QLineEdit *field, bool refused, const QString &reason = QString());
+    /// A control of the attached servo sends nothing, and says why, while
+    /// other slots answer to its ID or the bus window writes servos.
+    bool refused_beside_bus();
     void show_servo_value(std::uint8_t item);
     /// The field that shows \a item; nullptr when a button shows it.
     QLineEdit *field_of(std::uint8_t item) const;
@@ -198,7 +207,12 @@ private:
     QLineEdit *edit_gap = nullptr;
     QPushButton *button_save_settings = nullptr;
     QPushButton *button_load_settings = nullptr;
+    QPushButton *button_all_servos = nullptr;
     StatusLine *status_line = nullptr;
+    /// Every servo heard, for the bus window; fed from the start, so that
+    /// the window shows what was heard before it opened.
+    BusTable *bus_table = nullptr;
+    QPointer<BusWindow> bus_window;
 
     /// The controls that show each setting: a field, the toggle, or one
     /// button per choice.
@@ -211,6 +225,8 @@ private:
     /// The servo whose values the controls hold, if any, and its slot.
     std::uint16_t shown_app_id = 0;
     int shown_slot = 0;
+    /// Other slots answer to the attached servo's ID.
+    bool attached_shared = false;
     /// The servo that stopped answering last, until another is shown.
     std::optional<std::uint16_t> silent_servo;
     std::optional<std::uint16_t> replaced_servo;

@@ -6,9 +6,11 @@
 #include "app/servo_window.h"
 
 #include "app/accessible_state.h"
+#include "app/bus_window.h"
 #include "app/button_group_focus.h"
 #include "config/number_entry.h"
 #include "config/parameter_items.h"
+#include "config/shared_ids.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -91,9 +93,33 @@ bool servoWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+// Slots that answer to the attached servo's ID all take what is sent to it:
+// a control meant for one servo sends nothing then. Nor does it while the
+// bus window writes servos, whose read-backs it would confuse.
+bool servoWindow::refused_beside_bus()
+{
+    // Without a link or a servo the session's own refusal says it.
+    if (conversation.can_send() != ServoSession::Refusal::None)
+        return false;
+    const std::uint16_t app_id = conversation.attached_app_id();
+    const QMap<std::uint16_t, QList<int>> shared
+        = answering_shared_ids(conversation.servos_heard());
+    if (shared.contains(app_id)) {
+        show_alert(status_text::shared_id_refused(app_id, shared.value(app_id)));
+        return true;
+    }
+    if (bus_window && bus_window->writing()) {
+        show_alert(status_text::bus_writing_refused());
+        return true;
+    }
+    return false;
+}
+
 void servoWindow::write_setting(std::uint8_t item, int value)
 {
     user_acted();
+    if (refused_beside_bus())
+        return;
     const ServoSession::Refusal refusal = conversation.write_setting(item, value);
     if (refusal != ServoSession::Refusal::None)
         show_alert(status_text::refused(conversation, refusal));
@@ -113,6 +139,10 @@ void servoWindow::write_field(std::uint8_t item)
         return;
     }
     mark_refused(field, false);
+    if (refused_beside_bus()) {
+        field->setModified(false);
+        return;
+    }
     const ServoSession::Refusal refusal = conversation.write_setting(item, number.value);
     if (refusal != ServoSession::Refusal::None) {
         show_alert(status_text::refused(conversation, refusal));
@@ -155,6 +185,8 @@ void servoWindow::mark_refused(QLineEdit *field, bool refused, const QString &re
 void servoWindow::move_to(QPushButton *pressed, std::uint8_t position)
 {
     user_acted();
+    if (refused_beside_bus())
+        return;
     const ServoSession::Refusal refusal = conversation.move_to(position);
     if (refusal != ServoSession::Refusal::None) {
         show_alert(status_text::refused(conversation, refusal));
@@ -235,6 +267,10 @@ void servoWindow::edit_gap_text_changed()
 void servoWindow::button_motor_dir_toggled(bool checked)
 {
     user_acted();
+    if (refused_beside_bus()) {
+        show_motor_direction(!checked);
+        return;
+    }
     const ServoSession::Refusal refusal = conversation.can_send();
     if (refusal != ServoSession::Refusal::None) {
         show_motor_direction(!checked);

@@ -91,6 +91,8 @@ void servoWindow::load_settings_from(const QString &path)
         show_alert(status_text::refused(conversation, ServoSession::Refusal::Loading));
         return;
     }
+    if (refused_beside_bus())
+        return;
     QString error;
     const std::optional<ServoSettings> settings = ServoSettings::load(path, error);
     if (!settings) {
@@ -122,6 +124,8 @@ void servoWindow::load_settings_from(const QString &path)
                 QStringLiteral("Not loaded: the servo changed meanwhile. Nothing was written."));
             return;
         }
+        if (refused_beside_bus())
+            return;
         const ServoSession::Refusal refusal = conversation.start_load(name, writes);
         if (refusal != ServoSession::Refusal::None)
             show_alert(status_text::refused(conversation, refusal));

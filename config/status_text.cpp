@@ -4,6 +4,8 @@
 #include "link/bus_frame.h"
 #include "link/echoed_text.h"
 
+#include <QCoreApplication>
+
 namespace status_text {
 
 namespace {
@@ -275,6 +277,20 @@ QString request(const QByteArray &frame)
     return QStringLiteral("write of %1 = %2 to servo ID %3")
         .arg(item_label(item), value_text(item, response_value(frame)))
         .arg(app_id);
+}
+
+QString shared_id_refused(std::uint16_t app_id, const QList<int> &slots_shared)
+{
+    return QCoreApplication::translate("status_text",
+        "%1 Nothing was sent. To write to all of them alike, select them all in \"All servos…\".")
+        .arg(id_clash(app_id, slots_shared));
+}
+
+QString bus_writing_refused()
+{
+    return QCoreApplication::translate("status_text",
+        "Settings are being written to the servos selected in \"All servos…\": nothing was "
+        "sent.");
 }
 
 } // namespace status_text

@@ -59,6 +59,13 @@ QString listed(const QStringList &names);
 /// A request as a person would name it: "write of P1 = 150 to servo ID 258".
 QString request(const QByteArray &frame);
 
+/// A control of one servo sent nothing: other slots answer to its ID, and
+/// only the bus window writes to all of them at once.
+QString shared_id_refused(std::uint16_t app_id, const QList<int> &slots_shared);
+
+/// A control sent nothing: the bus window is writing servos.
+QString bus_writing_refused();
+
 } // namespace status_text
 
 /// status_text::request(), for the console.

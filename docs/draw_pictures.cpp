@@ -4,10 +4,13 @@
 //
 // The window is the real one, on demo lines with virtual servos: no servo
 // answering, a servo being read, all values read, a settings file compared
-// with the servo, a refused number, and a port that cannot be opened. With
+// with the servo, a refused number, a port that cannot be opened, and the
+// bus window with six servos read, before a copy and its preview. With
 // --scale-2 it draws the window with all values read as a screen scaled to
 // 200 % shows it, and nothing else.
 
+#include "app/bus_comparison.h"
+#include "app/bus_window.h"
 #include "app/serial_ports.h"
 #include "app/servo_window.h"
 #include "config/parameter_items.h"
@@ -154,6 +157,44 @@ bool scaled(Pictures &pictures, servoWindow &window)
     }) && pictures.draw(QStringLiteral("window-scale-2.png"), window);
 }
 
+// Six servos, a hexapod's legs, as they came: two of them tuned otherwise.
+// All read, every other one selected, and the preview of the copy.
+bool whole_bus(Pictures &pictures)
+{
+    DemoLine line(6);
+    line.bus().with_servo(3, [](ServoModel &servo) { servo.set_value(P1, 135); });
+    line.bus().with_servo(5, [](ServoModel &servo) {
+        servo.set_value(RANGE, RANGE_180);
+        servo.set_value(POT_GAP, 5);
+    });
+    QString error;
+    if (!line.start(error))
+        return false;
+    servoWindow window(fixed_ports({line.port_name()}));
+    if (!connect_and_wait(window, [&window] { return window.all_values_read(); }))
+        return false;
+    button(window, "button_all_servos")->click();
+    auto *bus = window.findChild<BusWindow *>(QStringLiteral("bus_window"));
+    if (!bus)
+        return false;
+    bus->read_all();
+    if (!wait_for([bus] { return !bus->reading(); }))
+        return false;
+    // The window as wide as it opens on a desktop, as high as six rows need.
+    bus->resize(1360, 400);
+    bus->select_slots({2, 3, 4, 5, 6});
+    bus->set_current_slot(6);
+    if (!pictures.draw(QStringLiteral("window-bus.png"), *bus))
+        return false;
+    bus->copy_to_selected();
+    auto *preview = bus->findChild<BusComparison *>(QStringLiteral("bus_comparison"));
+    if (!preview || !wait_for([preview] { return preview->isVisible(); }))
+        return false;
+    const bool drawn = pictures.draw(QStringLiteral("window-bus-preview.png"), *preview);
+    preview->reject();
+    return drawn;
+}
+
 bool cannot_open(Pictures &pictures)
 {
     servoWindow window(fixed_ports({QStringLiteral("ttyUSB7")}));
@@ -180,9 +221,9 @@ int main(int argc, char *argv[])
     const auto draw_one_servo
         = [&pictures](servoWindow &window) { return one_servo(pictures, window); };
     const auto draw_scaled = [&pictures](servoWindow &window) { return scaled(pictures, window); };
-    const bool drawn = scale_2
-        ? on_demo_line(1, draw_scaled)
-        : no_servo(pictures) && on_demo_line(1, draw_one_servo) && cannot_open(pictures);
+    const bool drawn = scale_2 ? on_demo_line(1, draw_scaled)
+                               : no_servo(pictures) && on_demo_line(1, draw_one_servo)
+            && cannot_open(pictures) && whole_bus(pictures);
     if (!drawn) {
         std::fprintf(stderr, "draw_pictures: a state was not reached\n");
         return 1;

@@ -44,6 +44,7 @@ const QStringList grid_order{
     "button_save_settings",
     "edit_gap",
     "button_load_settings",
+    "button_all_servos",
 };
 
 const QStringList DEAD_PORTS{"/dev/no-such-port", "/dev/no-such-port-2"};
@@ -115,6 +116,8 @@ private slots:
 
     void every_control_is_named_data();
     void every_control_is_named();
+    void bus_window_controls_are_named_data();
+    void bus_window_controls_are_named();
     void accessible_tree_names_every_control();
     void names_stay_visible_when_fields_hold_values();
     void tab_order_follows_the_grid();
@@ -151,6 +154,8 @@ void tst_control_descriptions::every_control_is_named_data()
     QTest::newRow("edit_d1") << "edit_d1" << field << QStringList{"D1 gain (0-255)"};
     QTest::newRow("edit_td") << "edit_td" << field << QStringList{"TD (0-255)"};
     QTest::newRow("edit_gap") << "edit_gap" << field << QStringList{"gap (0-255)"};
+    QTest::newRow("button_all_servos")
+        << "button_all_servos" << button << QStringList{"All servos", "every servo"};
 }
 
 void tst_control_descriptions::every_control_is_named()
@@ -174,6 +179,53 @@ void tst_control_descriptions::every_control_is_named()
         QVERIFY2(accessible_name.contains(phrase), qPrintable(accessible_name));
     QVERIFY(!widget->toolTip().isEmpty());
     QCOMPARE(access->text(QAccessible::Description), widget->toolTip());
+}
+
+void tst_control_descriptions::bus_window_controls_are_named_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QStringList>("phrases"); // each must appear in the accessible name
+
+    const auto button = QAccessible::Button;
+    QTest::newRow("button_read_all")
+        << "button_read_all" << button << QStringList{"Read all servos"};
+    QTest::newRow("button_attach")
+        << "button_attach" << button << QStringList{"Attach", "main window"};
+    QTest::newRow("bus_table") << "bus_table" << QAccessible::Table
+                               << QStringList{"Servos on the bus"};
+    // Its name says what its caption says: whose settings, to how many.
+    QTest::newRow("button_copy_to_selected")
+        << "button_copy_to_selected" << button << QStringList{"Copy settings", "selected"};
+    QTest::newRow("button_load_into_selected")
+        << "button_load_into_selected" << button << QStringList{"settings file", "selected"};
+    QTest::newRow("bus_status") << "bus_status" << QAccessible::StatusBar
+                                << QStringList{"Not connected"};
+}
+
+void tst_control_descriptions::bus_window_controls_are_named()
+{
+    QFETCH(QString, name);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QStringList, phrases);
+
+    WindowRig rig(DEAD_PORTS);
+    QTest::mouseClick(rig.button("button_all_servos"), Qt::LeftButton);
+    auto *bus = rig.window().findChild<QWidget *>("bus_window");
+    QVERIFY(bus && bus->isVisible());
+    QWidget *widget = bus->findChild<QWidget *>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QAccessibleInterface *access = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(access && access->isValid());
+    QCOMPARE(access->role(), role);
+    const QString accessible_name = access->text(QAccessible::Name);
+    for (const QString &phrase : phrases)
+        QVERIFY2(accessible_name.contains(phrase), qPrintable(accessible_name));
+    // The status line's description is its sentence; the others say what they do.
+    if (role != QAccessible::StatusBar) {
+        QVERIFY(!widget->toolTip().isEmpty());
+        QCOMPARE(access->text(QAccessible::Description), widget->toolTip());
+    }
 }
 
 // What a screen reader walks: the window's accessible children.

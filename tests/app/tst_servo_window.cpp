@@ -145,19 +145,22 @@ void tst_servo_window::window_basics()
     QVERIFY(window.isVisible());
 
     auto *grid = qobject_cast<QGridLayout *>(window.layout());
-    QCOMPARE(grid->count(), 21);
+    QCOMPARE(grid->count(), 22);
     // The servos heard on the bus, between "Connect" and the port list; the
-    // settings files on either side of the gap.
+    // settings files on either side of the gap; the bus window's button on a
+    // row of its own under them.
     QCOMPARE(grid->itemAtPosition(0, 1)->widget(), rig->widget("servoList"));
     QCOMPARE(grid->itemAtPosition(7, 0)->widget(), rig->widget("button_save_settings"));
     QCOMPARE(grid->itemAtPosition(7, 2)->widget(), rig->widget("button_load_settings"));
+    QCOMPARE(grid->itemAtPosition(8, 0)->widget(), rig->widget("button_all_servos"));
+    QVERIFY(rig->widget("button_all_servos")->isEnabled());
     QVERIFY(!rig->widget("button_save_settings")->isEnabled());
     QVERIFY(!rig->widget("button_load_settings")->isEnabled());
     // The status line runs under the grid, across its three columns.
     int row = -1, column = -1, row_span = 0, column_span = 0;
     grid->getItemPosition(
         grid->indexOf(rig->widget("status_line")), &row, &column, &row_span, &column_span);
-    QCOMPARE(QList<int>({row, column, row_span, column_span}), QList<int>({8, 0, 1, 3}));
+    QCOMPARE(QList<int>({row, column, row_span, column_span}), QList<int>({9, 0, 1, 3}));
     for (const auto &cell : QList<QPair<int, int>>{{4, 0}, {4, 2}, {5, 1}, {6, 1}})
         QVERIFY2(!grid->itemAtPosition(cell.first, cell.second),
             qPrintable(

@@ -31,9 +31,9 @@ inline int slot_of(const QByteArray &frame)
     return BusFrame::phyid_index(BusFrame::byte_at(frame, BusFrame::OFFSET_PHYID));
 }
 
-/// A session and its bus reader on a held line, with virtual servos that
-/// hear every frame the test lets out, one cycle at a time.
-struct HeldBus
+/// Virtual servos on a held line that hear every frame the test lets out,
+/// one cycle at a time.
+struct HeldServos
 {
     /// What went over the line in one cycle: our frame, then the answers.
     struct Cycle
@@ -42,21 +42,10 @@ struct HeldBus
         QList<QByteArray> answers;
     };
 
-    TickCounters ticks;
-    std::unique_ptr<SerialThread> link;
-    ServoSession session;
-    BusReader reader{session};
-    ConsoleCapture console;
+    /// The held link the cycles run on.
+    SerialThread *line = nullptr;
     std::list<ServoModel> servos;
     QList<Cycle> cycles;
-
-    HeldBus()
-    {
-        link.reset(new HeldLink(nullptr, QStringLiteral("held-line"), ticks));
-        session.use_link(link.get());
-        link->start();
-    }
-    ~HeldBus() { session.stop_link(); }
 
     /// A servo whose settings differ from every other servo's by \a base.
     ServoModel &add(int slot, std::uint16_t app_id, int base)
@@ -73,7 +62,7 @@ struct HeldBus
     void cycle()
     {
         QCoreApplication::processEvents();
-        Cycle now{SerialThreadSteps::next_frame(*link), {}};
+        Cycle now{SerialThreadSteps::next_frame(*line), {}};
         QByteArray input = now.sent;
         for (ServoModel &servo : servos)
             if (const std::optional<QByteArray> answer = servo.hear(now.sent)) {
@@ -81,49 +70,8 @@ struct HeldBus
                 now.answers << *answer;
             }
         cycles << now;
-        SerialThreadSteps::take_input(*link, input);
+        SerialThreadSteps::take_input(*line, input);
         QCoreApplication::processEvents();
-    }
-
-    bool all_read() const
-    {
-        const QList<BusReader::Servo> heard = reader.servos();
-        return !heard.isEmpty()
-            && std::all_of(heard.begin(), heard.end(), [this](const BusReader::Servo &servo) {
-                   return servo.silent || !reader.is_wanted(servo.app_id) || servo.complete();
-               });
-    }
-
-    /// Runs cycles until every servo wanted is read; how many it took.
-    int cycles_to_read(int most)
-    {
-        for (int count = 1; count <= most; ++count) {
-            cycle();
-            if (count > BusFrame::SLOT_COUNT && all_read())
-                return count;
-        }
-        return -1;
-    }
-
-    /// Runs cycles until the reader is finished, its margin after the sweep
-    /// passed in real time.
-    bool finish()
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (!reader.finished() && waited.elapsed() < 30000) {
-            cycle();
-            QTest::qWait(1);
-        }
-        return reader.finished();
-    }
-
-    std::optional<BusReader::Servo> in_slot(int slot) const
-    {
-        for (const BusReader::Servo &servo : reader.servos())
-            if (servo.slot == slot)
-                return servo;
-        return std::nullopt;
     }
 
     QMap<std::uint8_t, int> values_of(const ServoModel &servo) const
@@ -180,5 +128,66 @@ struct HeldBus
                     --waiting[BusFrame::app_id(answer)];
         }
         return most;
+    }
+};
+
+/// A session and its bus reader on a held line, with virtual servos that
+/// hear every frame the test lets out, one cycle at a time.
+struct HeldBus : HeldServos
+{
+    TickCounters ticks;
+    std::unique_ptr<SerialThread> link;
+    ServoSession session;
+    BusReader reader{session};
+    ConsoleCapture console;
+
+    HeldBus()
+    {
+        link.reset(new HeldLink(nullptr, QStringLiteral("held-line"), ticks));
+        line = link.get();
+        session.use_link(link.get());
+        link->start();
+    }
+    ~HeldBus() { session.stop_link(); }
+
+    bool all_read() const
+    {
+        const QList<BusReader::Servo> heard = reader.servos();
+        return !heard.isEmpty()
+            && std::all_of(heard.begin(), heard.end(), [this](const BusReader::Servo &servo) {
+                   return servo.silent || !reader.is_wanted(servo.app_id) || servo.complete();
+               });
+    }
+
+    /// Runs cycles until every servo wanted is read; how many it took.
+    int cycles_to_read(int most)
+    {
+        for (int count = 1; count <= most; ++count) {
+            cycle();
+            if (count > BusFrame::SLOT_COUNT && all_read())
+                return count;
+        }
+        return -1;
+    }
+
+    /// Runs cycles until the reader is finished, its margin after the sweep
+    /// passed in real time.
+    bool finish()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!reader.finished() && waited.elapsed() < 30000) {
+            cycle();
+            QTest::qWait(1);
+        }
+        return reader.finished();
+    }
+
+    std::optional<BusReader::Servo> in_slot(int slot) const
+    {
+        for (const BusReader::Servo &servo : reader.servos())
+            if (servo.slot == slot)
+                return servo;
+        return std::nullopt;
     }
 };
