@@ -24,7 +24,11 @@ constexpr qlonglong SLOT_BITS = 32;
 
 BusTable::BusTable(QObject *parent)
     : QAbstractTableModel(parent)
-{ }
+{
+    redraw.setSingleShot(true);
+    redraw.setInterval(REDRAW_MS);
+    connect(&redraw, &QTimer::timeout, this, &BusTable::tell_changes);
+}
 
 void BusTable::follow(const ServoSession &session)
 {
@@ -57,6 +61,7 @@ int BusTable::insert_row(const Row &row)
     const auto at = std::find_if(
         table.begin(), table.end(), [&row](const Row &other) { return other.slot > row.slot; });
     const int index = int(at - table.begin());
+    tell_changes();
     beginInsertRows(QModelIndex(), index, index);
     table.insert(index, row);
     endInsertRows();
@@ -78,6 +83,7 @@ void BusTable::take_heard(const QList<ServoSession::HeardServo> &heard)
             continue;
         }
         if (index >= 0) {
+            tell_changes();
             beginRemoveRows(QModelIndex(), index, index);
             table.removeAt(index);
             endRemoveRows();
@@ -133,7 +139,7 @@ void BusTable::set_report(int slot, const Report &report)
     if (index < 0)
         return;
     table[index].report = report;
-    emit dataChanged(this->index(index, ReportColumn), this->index(index, ReportColumn));
+    row_changed(index);
 }
 
 void BusTable::clear_reports()
@@ -411,11 +417,28 @@ QVariant BusTable::headerData(int section, Qt::Orientation orientation, int role
 
 void BusTable::row_changed(int row)
 {
-    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    first_changed = first_changed < 0 ? row : qMin(first_changed, row);
+    last_changed = qMax(last_changed, row);
+    if (!redraw.isActive())
+        redraw.start();
 }
 
 void BusTable::rows_changed()
 {
-    if (!table.isEmpty())
-        emit dataChanged(index(0, 0), index(int(table.size()) - 1, ColumnCount - 1));
+    if (!table.isEmpty()) {
+        row_changed(0);
+        row_changed(int(table.size()) - 1);
+    }
+}
+
+void BusTable::tell_changes()
+{
+    redraw.stop();
+    if (first_changed < 0)
+        return;
+    const int first = first_changed;
+    const int last = qMin(last_changed, int(table.size()) - 1);
+    first_changed = last_changed = -1;
+    if (first <= last)
+        emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
 }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QTimer>
 
 #include <cstdint>
 #include <optional>
@@ -135,10 +136,22 @@ private:
     QString value_cell(int row, std::uint8_t item) const;
     QString value_detail(int row, std::uint8_t item) const;
     QVariant sort_key(int row, int column) const;
+    /// The rows' changes are told to the views together, at most every
+    /// REDRAW_MS: a bus read brings hundreds of values, and each telling
+    /// makes a view sort, size its columns and paint again.
     void row_changed(int row);
     void rows_changed();
+    /// Tells the views now of what changed; before rows come or go, so that
+    /// the rows marked are the rows meant.
+    void tell_changes();
     void update_sharing();
     int insert_row(const Row &row);
+
+    static constexpr int REDRAW_MS = 100;
+    QTimer redraw;
+    /// The rows changed and not told yet; -1 when none.
+    int first_changed = -1;
+    int last_changed = -1;
 
     QList<Row> table;
     int link = 0;

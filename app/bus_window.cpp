@@ -156,6 +156,8 @@ BusWindow::BusWindow(ServoSession &session, BusTable &table, QWidget *main_windo
         refresh_status();
     });
     connect(&session, &ServoSession::link_state_changed, this, &BusWindow::link_state_changed);
+    connect(&session, &ServoSession::attached, this, &BusWindow::update_buttons);
+    connect(&session, &ServoSession::detached, this, &BusWindow::update_buttons);
     connect(&session, &ServoSession::load_finished, this, &BusWindow::update_buttons);
     connect(&session, &ServoSession::load_progress, this, &BusWindow::update_buttons);
 

@@ -211,10 +211,14 @@ void tst_bus_table::rows_sort()
     sorted.setDynamicSortFilter(true);
     sorted.sort(column, order);
     steps(table);
-    QList<int> shown;
-    for (int row = 0; row < sorted.rowCount(); ++row)
-        shown << sorted.index(row, 0).data(BusTable::SlotRole).toInt();
-    QCOMPARE(shown, slots_shown);
+    // The views are told of changes together, a moment later.
+    const auto shown = [&sorted] {
+        QList<int> slots_in_order;
+        for (int row = 0; row < sorted.rowCount(); ++row)
+            slots_in_order << sorted.index(row, 0).data(BusTable::SlotRole).toInt();
+        return slots_in_order;
+    };
+    QTRY_COMPARE(shown(), slots_shown);
 }
 
 void tst_bus_table::state_column_data()
