@@ -80,7 +80,7 @@ const QList<Command> &servoctl_commands()
                 QStringLiteral("seconds"), QStringLiteral("quiet")},
             2, 2, save_settings},
         {"load", "PORT FILE [--id ID | --ids ID,ID... | --all] [--dry-run] [--yes]",
-            "Writes the settings of a settings file that differ from the servo's.",
+            "Writes the settings of a settings file that differ from a servo's, or from many.",
             "Checks FILE whole before anything is sent: an unknown format or version, a value "
             "a setting cannot hold, an unknown or a missing setting refuses it. Then reads the "
             "servo's nine settings, prints those that differ (\"p1  120 -> 150\") and writes "
