@@ -6,7 +6,6 @@
 #include "config/status_text.h"
 #include "link/echoed_text.h"
 
-
 #include <algorithm>
 
 std::optional<QList<std::uint16_t>> chosen_servos(
