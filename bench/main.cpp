@@ -568,6 +568,14 @@ void measure_bus_reads(Run &run)
     measure_bus_read(run.report, QStringLiteral(SERVOCTL_BINARY), run.plan.connect_far_runs);
 }
 
+void measure_bus_copies(Run &run)
+{
+    // Each run writes 17 servos for some 12 s: a few tell the pace.
+    progress("servoctl copying one servo's settings to 17 others, start to exit");
+    measure_bus_copy(
+        run.report, QStringLiteral(SERVOCTL_BINARY), qMax(1, run.plan.connect_far_runs / 3));
+}
+
 using Group = void (*)(Run &);
 
 const QList<QPair<QString, Group>> &groups()
@@ -584,6 +592,7 @@ const QList<QPair<QString, Group>> &groups()
         {QStringLiteral("startup"), measure_start_up},
         {QStringLiteral("servoctl"), measure_servoctl_runs},
         {QStringLiteral("bus"), measure_bus_reads},
+        {QStringLiteral("copy"), measure_bus_copies},
     };
     return all;
 }

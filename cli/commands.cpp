@@ -29,7 +29,8 @@ const QList<Command> &servoctl_commands()
             "reads go out while the others wait for their slot) and printed as a table, a row "
             "a servo: its ID, its slot and its nine settings; --ids reads only the servos with "
             "the IDs given. With --json the servos' settings are printed as one file, each "
-            "servo's as a settings file holds them, by ID. Slots that answer to one ID are "
+            "servo's as a settings file holds them, by ID, which servoctl load --all takes "
+            "back servo by servo. Slots that answer to one ID are "
             "reported: a write to that ID reaches all of them. Nothing is written to any servo.",
             {QStringLiteral("id"), QStringLiteral("ids"), QStringLiteral("all"),
                 QStringLiteral("json"), QStringLiteral("seconds"), QStringLiteral("quiet")},
@@ -55,32 +56,56 @@ const QList<Command> &servoctl_commands()
             "settings. Nothing is written when an ID given does not answer, nor when slots "
             "share an ID given (a write reaches all of them) unless --all asks for every "
             "servo.\n\n"
+            "To one servo, the bus is swept once first, so that every slot that answers to the "
+            "servo's ID is heard: when more than one does, nothing is written, since a write "
+            "to that ID reaches all of them.\n\n"
             "Exits with 5 when a servo holds another value than the one written, or when a "
             "read-back never came; a servo's settings after one that was never confirmed are "
             "not sent.",
             {QStringLiteral("id"), QStringLiteral("ids"), QStringLiteral("all"),
                 QStringLiteral("seconds"), QStringLiteral("quiet")},
             2, -1, set_settings},
-        {"save", "PORT FILE [--id ID]", "Keeps a servo's settings in a settings file.",
+        {"save", "PORT FILE [--id ID | --ids ID,ID... | --all]",
+            "Keeps a servo's settings in a settings file, or every servo's in one.",
             "Reads the nine settings of the servo and writes them to FILE as a settings file, "
             "the format of the window's Save settings...: the application ID and slot, the "
             "date, the tool's version and the nine settings by name. FILE is written whole or "
-            "not at all.",
-            {QStringLiteral("id"), QStringLiteral("seconds"), QStringLiteral("quiet")}, 2, 2,
-            save_settings},
-        {"load", "PORT FILE [--id ID] [--dry-run] [--yes]",
-            "Writes the settings of a settings file that differ from the servo's.",
+            "not at all.\n\n"
+            "With --all or --ids every servo on the line, or the servos with the IDs given, is "
+            "read as read --all reads them, and their settings are kept in one bus file, each "
+            "servo's as a settings file holds them, by ID: the file servoctl load --all takes "
+            "back. Slots that answer to one ID are reported, and the file keeps the first. "
+            "Nothing is written when a servo asked for did not answer.",
+            {QStringLiteral("id"), QStringLiteral("ids"), QStringLiteral("all"),
+                QStringLiteral("seconds"), QStringLiteral("quiet")},
+            2, 2, save_settings},
+        {"load", "PORT FILE [--id ID | --ids ID,ID... | --all] [--dry-run] [--yes]",
+            "Writes the settings of a settings file that differ from a servo's, or from many.",
             "Checks FILE whole before anything is sent: an unknown format or version, a value "
             "a setting cannot hold, an unknown or a missing setting refuses it. Then reads the "
             "servo's nine settings, prints those that differ (\"p1  120 -> 150\") and writes "
             "only those, one after another, each saved and read back. On a terminal it asks "
             "first; when standard input is not a terminal it writes only with --yes. With "
             "--dry-run it prints the differences and writes nothing, and exits with 0 when "
-            "nothing differs and with 1 when something would be written, as diff does.\n\n"
-            "Settings are copied from one servo to another with servoctl save on the first and "
-            "servoctl load on the second.",
-            {QStringLiteral("id"), QStringLiteral("dry-run"), QStringLiteral("yes"),
-                QStringLiteral("seconds"), QStringLiteral("quiet")},
+            "nothing differs and with 1 when something would be written, as diff does. The "
+            "bus is swept once first: when more than one slot answers to the servo's ID, "
+            "nothing is written.\n\n"
+            "With --all or --ids, FILE goes into every servo on the line, or into the servos "
+            "with the IDs given, in one call: a settings file into each of them, a bus file "
+            "(as save --all writes it) into each servo its own settings, by ID. A servo "
+            "chosen that the bus file holds nothing for is reported and not written; with "
+            "--all, the servos it does not hold are left as they are. Every servo is read and "
+            "compared first, and what would change on each is printed before anything is "
+            "written, with one question for all. Then each servo's differing settings are "
+            "written side by side, each confirmed by its own read-back; a servo that falls "
+            "silent is reported and the others go on. Prints a table, a row a servo, of what "
+            "each holds as read back, and says on standard error what became of each servo's "
+            "settings; the exit code is the worst outcome of any servo.\n\n"
+            "Settings are copied from one servo to others with servoctl save on the first and "
+            "servoctl load on the others.",
+            {QStringLiteral("id"), QStringLiteral("ids"), QStringLiteral("all"),
+                QStringLiteral("dry-run"), QStringLiteral("yes"), QStringLiteral("seconds"),
+                QStringLiteral("quiet")},
             2, 2, load_settings},
         {"diff", "FILE FILE", "Compares the settings of two settings files, without a servo.",
             "Checks both files whole, as load does, and prints each setting whose values "
@@ -92,7 +117,8 @@ const QList<Command> &servoctl_commands()
         {"move", "PORT left|center|right [--id ID]",
             "Moves a servo to its left end, center or right end.",
             "Sends the move once the servo's values are read. A move is not saved in the "
-            "servo.",
+            "servo. The bus is swept once first: when more than one slot answers to the "
+            "servo's ID, nothing is sent, since all of them would move.",
             {QStringLiteral("id"), QStringLiteral("seconds"), QStringLiteral("quiet")}, 2, 2,
             move_servo},
     };

@@ -9,6 +9,8 @@ ExitCode get_setting(const Invocation &invocation, Terminal &terminal)
 {
     ServoLine line(invocation, terminal);
     const ExitCode reached = line.reach_servo();
+    if (reached == ExitCode::Ok)
+        line.report_shared_id();
     const int value = line.session().values().value(invocation.item);
     const ExitCode code = first_failure(reached, line.finish());
     if (reached == ExitCode::Ok)

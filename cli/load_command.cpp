@@ -1,12 +1,16 @@
 // servoctl load: a settings file checked whole, compared with the servo, and
-// only the settings that differ written, after asking on a terminal.
+// only the settings that differ written, after asking on a terminal; with
+// --all or --ids, into many servos at once.
 
+#include "cli/bus_load.h"
+#include "cli/bus_servos.h"
 #include "cli/commands.h"
-#include "cli/interruption.h"
+#include "cli/load_question.h"
 #include "cli/servo_line.h"
 #include "cli/settings_lines.h"
 #include "cli/settings_writer.h"
 #include "cli/terminal.h"
+#include "config/bus_settings.h"
 #include "config/status_text.h"
 #include "link/echoed_text.h"
 
@@ -15,43 +19,25 @@
 
 namespace {
 
-bool is_yes(const QString &answer)
-{
-    const QString word = answer.toLower();
-    return word == QLatin1String("y") || word == QLatin1String("yes");
-}
-
-} // namespace
-
-ExitCode load_settings(const Invocation &invocation, Terminal &terminal)
+ExitCode load_into_servo(
+    const Invocation &invocation, Terminal &terminal, const ServoSettings &settings)
 {
     const QString name = QFileInfo(invocation.file).fileName();
-    if (!invocation.yes && !invocation.dry_run && !Terminal::input_is_terminal()) {
-        terminal.problem(QStringLiteral("Not loaded: standard input is not a terminal, so "
-                                        "nobody can be asked. Add --yes to write, or --dry-run "
-                                        "to compare only. Nothing was written. "
-                                        "Try 'servoctl load --help'."));
-        return ExitCode::Usage;
-    }
-    QString error;
-    const std::optional<ServoSettings> settings = ServoSettings::load(invocation.file, error);
-    if (!settings) {
-        terminal.problem(
-            QStringLiteral("Not loaded: %1: %2. Nothing was written.").arg(echoed(name), error));
-        return ExitCode::FileRefused;
-    }
-
     ServoLine line(invocation, terminal);
     ServoSession &session = line.session();
-    ExitCode code = line.reach_servo();
+    ExitCode code = line.reach_servo_to_write();
     if (code != ExitCode::Ok)
         return first_failure(code, line.finish());
+    if (const QList<int> shared = line.slots_sharing_id(); !shared.isEmpty()) {
+        terminal.problem(shared_id_refusal(session.attached_app_id(), shared));
+        return first_failure(ExitCode::Usage, line.finish());
+    }
 
     const QMap<std::uint8_t, int> held = session.values();
     QList<std::pair<std::uint8_t, int>> writes;
-    for (std::uint8_t item : settings->differing_from(held)) {
-        writes.append({item, settings->values.value(item)});
-        terminal.result(change_line(item, held.value(item), settings->values.value(item)));
+    for (std::uint8_t item : settings.differing_from(held)) {
+        writes.append({item, settings.values.value(item)});
+        terminal.result(change_line(item, held.value(item), settings.values.value(item)));
     }
     if (writes.isEmpty()) {
         terminal.note(
@@ -66,20 +52,14 @@ ExitCode load_settings(const Invocation &invocation, Terminal &terminal)
 
     if (!invocation.yes) {
         const quint64 compared = session.attachment();
-        const std::optional<QString> answer = terminal.ask(
+        const std::optional<ExitCode> end = ask_before_loading(terminal,
             QStringLiteral("Write %1 to %2 and save %3? [y/N] ")
                 .arg(writes.size() == 1 ? QStringLiteral("this setting")
                                         : QStringLiteral("these %1 settings").arg(writes.size()),
                     line.servo_name(),
                     writes.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
-        if (interruption::requested()) {
-            terminal.problem(QStringLiteral("Interrupted. Nothing was written."));
-            return first_failure(ExitCode::Interrupted, line.finish());
-        }
-        if (!answer || !is_yes(*answer)) {
-            terminal.problem(QStringLiteral("Nothing was written."));
-            return first_failure(ExitCode::Declined, line.finish());
-        }
+        if (end)
+            return first_failure(*end, line.finish());
         // What the link reported while the question waited.
         QCoreApplication::processEvents();
         if (const ServoSession::LinkState state = session.link_state();
@@ -96,4 +76,31 @@ ExitCode load_settings(const Invocation &invocation, Terminal &terminal)
     }
     code = write_in_turn(line, terminal, name, writes, false);
     return first_failure(code, line.finish());
+}
+
+} // namespace
+
+ExitCode load_settings(const Invocation &invocation, Terminal &terminal)
+{
+    const QString name = QFileInfo(invocation.file).fileName();
+    if (const std::optional<ExitCode> refused = refuse_unasked_load(invocation, terminal))
+        return *refused;
+    QString error;
+    const std::optional<bus_settings::LoadedFile> file
+        = bus_settings::load_any(invocation.file, error);
+    if (!file) {
+        terminal.problem(
+            QStringLiteral("Not loaded: %1: %2. Nothing was written.").arg(echoed(name), error));
+        return ExitCode::FileRefused;
+    }
+    if (invocation.whole_bus())
+        return load_on_bus(invocation, terminal, *file);
+    if (file->bus_file) {
+        terminal.problem(QCoreApplication::translate("servoctl",
+            "Not loaded: %1 holds the settings of several servos, each under its ID: give --all "
+            "or --ids to load it. Nothing was written.")
+                             .arg(echoed(name)));
+        return ExitCode::Usage;
+    }
+    return load_into_servo(invocation, terminal, file->servos.first());
 }

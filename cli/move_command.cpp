@@ -7,6 +7,8 @@
 #include "config/item_codes.h"
 #include "config/status_text.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString where(std::uint8_t position)
@@ -23,8 +25,15 @@ QString where(std::uint8_t position)
 ExitCode move_servo(const Invocation &invocation, Terminal &terminal)
 {
     ServoLine line(invocation, terminal);
-    ExitCode code = line.reach_servo();
+    ExitCode code = line.reach_servo_to_write();
     ServoSession &session = line.session();
+    // A move to an ID that several slots answer to would move them all.
+    if (code == ExitCode::Ok)
+        if (const QList<int> shared = line.slots_sharing_id(); !shared.isEmpty()) {
+            terminal.problem(QCoreApplication::translate("servoctl", "%1 Nothing was sent.")
+                                 .arg(status_text::id_clash(session.attached_app_id(), shared)));
+            code = ExitCode::Usage;
+        }
     if (code == ExitCode::Ok) {
         const ServoSession::Refusal refusal = session.move_to(invocation.position);
         if (refusal != ServoSession::Refusal::None) {

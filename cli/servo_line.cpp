@@ -47,6 +47,39 @@ ExitCode ServoLine::reach_servo()
     return wait([this] { return reached(); }, [this] { return reaching_progress(); });
 }
 
+// The sweep polls every slot outside the round once, some 32 cycles: a
+// servo that shares the ID is heard by then, where the round alone may take
+// hundreds of cycles to meet its slot.
+ExitCode ServoLine::reach_servo_to_write()
+{
+    start_link();
+    QObject scope;
+    QElapsedTimer since_sweep;
+    QObject::connect(&conversation, &ServoSession::sweep_finished, &scope,
+        [&since_sweep] { since_sweep.start(); });
+    conversation.sweep();
+    return wait(
+        [&]() -> std::optional<ExitCode> {
+            const std::optional<ExitCode> end = reached();
+            if (end == ExitCode::Ok
+                && !(since_sweep.isValid() && since_sweep.elapsed() >= BusReader::SWEEP_MARGIN_MS))
+                return std::nullopt;
+            return end;
+        },
+        [this] { return reaching_progress(); });
+}
+
+QList<int> ServoLine::slots_sharing_id() const
+{
+    return conversation.shared_ids().value(conversation.attached_app_id());
+}
+
+void ServoLine::report_shared_id()
+{
+    if (const QList<int> shared = slots_sharing_id(); !shared.isEmpty())
+        terminal.problem(status_text::id_clash(conversation.attached_app_id(), shared));
+}
+
 // Every slot outside the round is swept SCAN_SWEEPS times: a servo that
 // answers at all is heard by then, even one whose answer to a poll was lost.
 ExitCode ServoLine::listen()

@@ -44,6 +44,19 @@ public:
     /// what went wrong, reported.
     ExitCode reach_servo();
 
+    /// As reach_servo(), for a command that writes to the servo: the bus is
+    /// swept once at the start, and the servo counts as reached only once
+    /// the sweep is over, so that every slot that answers to its ID has been
+    /// heard before anything is sent.
+    ExitCode reach_servo_to_write();
+
+    /// The slots that answer to the attached servo's ID when more than one
+    /// does (a write to it reaches them all); empty otherwise.
+    QList<int> slots_sharing_id() const;
+    /// Reports the slots that share the attached servo's ID, when it is
+    /// known that more than one does.
+    void report_shared_id();
+
     /// Starts the link and reads every servo asked for (--all, or --ids) with
     /// \a reader: the sweep must end within the wait, and the reading go on
     /// while values come in. Ok, or what went wrong, reported.

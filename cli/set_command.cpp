@@ -1,6 +1,7 @@
 // servoctl set: settings given on the command line, each written, saved and
 // read back; to one servo, or to several at once.
 
+#include "cli/bus_servos.h"
 #include "cli/commands.h"
 #include "cli/servo_line.h"
 #include "cli/settings_lines.h"
@@ -8,54 +9,8 @@
 #include "cli/terminal.h"
 #include "config/bus_writer.h"
 #include "config/status_text.h"
-#include "link/echoed_text.h"
 
 namespace {
-
-/// The servos --all or --ids names among those heard, each ID once; nothing,
-/// with the problem reported, when one asked for is not there or shares its
-/// ID with another slot and the whole bus was not asked for.
-std::optional<QList<std::uint16_t>> chosen_servos(
-    const Invocation &invocation, const ServoSession &session, Terminal &terminal, ExitCode &code)
-{
-    QList<std::uint16_t> heard;
-    for (const ServoSession::HeardServo &servo : session.servos_heard())
-        if (!servo.silent && !heard.contains(servo.app_id))
-            heard << servo.app_id;
-    if (invocation.all_servos) {
-        if (heard.isEmpty()) {
-            terminal.problem(QStringLiteral("No servo answered on %1. Check the servos' power "
-                                            "and wiring.")
-                                 .arg(echoed(session.port_name())));
-            code = ExitCode::NoServo;
-            return std::nullopt;
-        }
-        return heard;
-    }
-    QList<std::uint16_t> missing;
-    for (std::uint16_t app_id : invocation.app_ids)
-        if (!heard.contains(app_id))
-            missing << app_id;
-    if (!missing.isEmpty()) {
-        terminal.problem(status_text::ids_not_answering(missing, session.port_name())
-            + QStringLiteral(": nothing was written."));
-        code = ExitCode::NoServo;
-        return std::nullopt;
-    }
-    // A write to a shared ID reaches every slot that answers to it: only
-    // when the whole bus is asked for is that what the user meant.
-    const QMap<std::uint16_t, QList<int>> shared = session.shared_ids();
-    for (std::uint16_t app_id : invocation.app_ids)
-        if (shared.contains(app_id)) {
-            terminal.problem(QStringLiteral("%1 Nothing was written; give --all to write to "
-                                            "every servo on the line, those that share an ID "
-                                            "included.")
-                                 .arg(status_text::id_clash(app_id, shared.value(app_id))));
-            code = ExitCode::Usage;
-            return std::nullopt;
-        }
-    return invocation.app_ids;
-}
 
 ExitCode set_on_bus(const Invocation &invocation, Terminal &terminal)
 {
@@ -91,29 +46,24 @@ ExitCode set_on_bus(const Invocation &invocation, Terminal &terminal)
     // followed by its save.
     code = first_failure(code, line.finish());
 
-    QList<QStringList> rows{{QStringLiteral("id"), QStringLiteral("slot")}};
+    QList<std::uint8_t> items;
     for (const auto &[item, value] : invocation.settings)
-        rows.first() << ServoSettings::key(item);
+        items << item;
+    QList<HeldRow> rows;
     bool all_confirmed = true;
     int confirmed_servos = 0;
     for (const BusWriter::Target &target : writer.targets()) {
-        QStringList slot_numbers;
+        HeldRow row{target.app_id, {}, {}};
         for (const ServoSession::HeardServo &servo : line.session().servos_heard())
             if (servo.app_id == target.app_id)
-                slot_numbers << QString::number(servo.slot);
-        QStringList row{QString::number(target.app_id), slot_numbers.join(QLatin1Char(','))};
+                row.slots_answering << servo.slot;
         bool confirmed = target.report.done.size() == target.report.total;
-        for (const auto &[item, value] : invocation.settings) {
-            QString cell = QStringLiteral("-");
-            for (const ServoSession::WriteReport &write : target.report.done)
-                if (write.item == item
-                    && (write.outcome == ServoSession::Outcome::Confirmed
-                        || write.outcome == ServoSession::Outcome::HeldOtherwise))
-                    cell = value_word(item, write.held);
-            row << cell;
-        }
-        for (const ServoSession::WriteReport &write : target.report.done)
+        for (const ServoSession::WriteReport &write : target.report.done) {
+            if (write.outcome == ServoSession::Outcome::Confirmed
+                || write.outcome == ServoSession::Outcome::HeldOtherwise)
+                row.values.insert(write.item, write.held);
             confirmed = confirmed && write.outcome == ServoSession::Outcome::Confirmed;
+        }
         rows << row;
         if (confirmed) {
             ++confirmed_servos;
@@ -129,7 +79,7 @@ ExitCode set_on_bus(const Invocation &invocation, Terminal &terminal)
                                      "%2 servos.")
                           .arg(confirmed_servos)
                           .arg(writer.targets().size()));
-    for (const QString &line_text : aligned(rows))
+    for (const QString &line_text : held_table(rows, items))
         terminal.result(line_text);
     return first_failure(code, all_confirmed ? ExitCode::Ok : ExitCode::NotHeld);
 }
@@ -141,7 +91,12 @@ ExitCode set_settings(const Invocation &invocation, Terminal &terminal)
     if (invocation.whole_bus())
         return set_on_bus(invocation, terminal);
     ServoLine line(invocation, terminal);
-    ExitCode code = line.reach_servo();
+    ExitCode code = line.reach_servo_to_write();
+    if (code == ExitCode::Ok)
+        if (const QList<int> shared = line.slots_sharing_id(); !shared.isEmpty()) {
+            terminal.problem(shared_id_refusal(line.session().attached_app_id(), shared));
+            code = ExitCode::Usage;
+        }
     if (code == ExitCode::Ok)
         code = write_in_turn(
             line, terminal, QStringLiteral("the settings given"), invocation.settings, true);

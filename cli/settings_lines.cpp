@@ -55,17 +55,29 @@ QStringList aligned(const QList<QStringList> &rows)
     return lines;
 }
 
+QStringList held_table(const QList<HeldRow> &rows, const QList<std::uint8_t> &items)
+{
+    QList<QStringList> lines{{QStringLiteral("id"), QStringLiteral("slot")}};
+    for (std::uint8_t item : items)
+        lines.first() << ServoSettings::key(item);
+    for (const HeldRow &row : rows) {
+        QStringList slot_numbers;
+        for (int slot : row.slots_answering)
+            slot_numbers << QString::number(slot);
+        QStringList cells{QString::number(row.app_id), slot_numbers.join(QLatin1Char(','))};
+        for (std::uint8_t item : items)
+            cells << (row.values.contains(item) ? value_word(item, row.values.value(item))
+                                                : QStringLiteral("-"));
+        lines << cells;
+    }
+    return aligned(lines);
+}
+
 QStringList bus_table(const QList<BusReader::Servo> &servos)
 {
-    QList<QStringList> rows{{QStringLiteral("id"), QStringLiteral("slot")}};
-    for (std::uint8_t item : servo_param_prims)
-        rows.first() << ServoSettings::key(item);
-    for (const BusReader::Servo &servo : servos) {
-        QStringList row{QString::number(servo.app_id), QString::number(servo.slot)};
-        for (std::uint8_t item : servo_param_prims)
-            row << (servo.values.contains(item) ? value_word(item, servo.values.value(item))
-                                                : QStringLiteral("-"));
-        rows << row;
-    }
-    return aligned(rows);
+    QList<HeldRow> rows;
+    for (const BusReader::Servo &servo : servos)
+        rows << HeldRow{servo.app_id, {servo.slot}, servo.values};
+    return held_table(
+        rows, QList<std::uint8_t>(servo_param_prims.begin(), servo_param_prims.end()));
 }

@@ -3,6 +3,8 @@
 #include "config/bus_reader.h"
 #include "config/settings_file.h"
 
+#include <QList>
+#include <QMap>
 #include <QString>
 
 #include <cstdint>
@@ -24,6 +26,19 @@ QString change_line(std::uint8_t item, int held, int wanted);
 /// two spaces apart.
 QStringList aligned(const QList<QStringList> &rows);
 
-/// A table of \a servos, a row each under a line of headings: "id", "slot",
-/// then the settings by their keys, each value as value_word() gives it.
+/// What a table shows of one servo, or of the slots that answer to one ID:
+/// the values known, by item.
+struct HeldRow
+{
+    std::uint16_t app_id = 0;
+    QList<int> slots_answering;
+    QMap<std::uint8_t, int> values;
+};
+
+/// \a rows, a row each under a line of headings: "id", "slot" (the slots
+/// that answer to the ID, "5,9"), then the keys of \a items, each value as
+/// value_word() gives it and "-" where it is not known.
+QStringList held_table(const QList<HeldRow> &rows, const QList<std::uint8_t> &items);
+
+/// A table of \a servos, a row each: held_table() of the nine settings.
 QStringList bus_table(const QList<BusReader::Servo> &servos);

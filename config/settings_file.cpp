@@ -353,7 +353,7 @@ QList<std::uint8_t> ServoSettings::differing_from(const QMap<std::uint8_t, int> 
     return items;
 }
 
-std::optional<ServoSettings> ServoSettings::from_json(const QByteArray &text, QString &error)
+std::optional<SettingsJson> read_settings_json(const QByteArray &text, QString &error)
 {
     if (text.trimmed().isEmpty()) {
         error = QStringLiteral("the file is empty");
@@ -363,15 +363,16 @@ std::optional<ServoSettings> ServoSettings::from_json(const QByteArray &text, QS
     // reader would silently keep the last (Qt 5's also leaks the first), and
     // the reader gets nothing past where the text stops being JSON, only
     // enough to say what is wrong there.
-    const JsonScan scan = scan_json(text);
-    if (!scan.repeated_key.isEmpty()) {
+    SettingsJson json;
+    json.scan = scan_json(text);
+    if (!json.scan.repeated_key.isEmpty()) {
         error = QStringLiteral("\"%1\" is given twice; a settings file names each key once")
-                    .arg(echoed(scan.repeated_key.last(), SHOWN_CHARS));
+                    .arg(echoed(json.scan.repeated_key.last(), SHOWN_CHARS));
         return std::nullopt;
     }
     QJsonParseError parse_error;
     const QJsonDocument document = QJsonDocument::fromJson(
-        scan.stops_at < 0 ? text : text.left(scan.stops_at + 1), &parse_error);
+        json.scan.stops_at < 0 ? text : text.left(json.scan.stops_at + 1), &parse_error);
     if (parse_error.error != QJsonParseError::NoError) {
         // Bytes counted from 1, as an editor counts them; Qt's offset can point
         // one past the end of a file that stops in the middle of a string.
@@ -385,14 +386,29 @@ std::optional<ServoSettings> ServoSettings::from_json(const QByteArray &text, QS
         error = QStringLiteral("not a settings file: it holds no JSON object");
         return std::nullopt;
     }
-    const QJsonObject root = document.object();
+    json.root = document.object();
+    return json;
+}
+
+std::optional<ServoSettings> ServoSettings::from_json(const QByteArray &text, QString &error)
+{
+    const std::optional<SettingsJson> json = read_settings_json(text, error);
+    if (!json)
+        return std::nullopt;
+    return from_object(json->root, json->scan, {}, error);
+}
+
+std::optional<ServoSettings> ServoSettings::from_object(
+    const QJsonObject &root, const JsonScan &scan, const QStringList &path, QString &error)
+{
     if (root.value(FORMAT).toString() != FORMAT_NAME) {
         error
             = QStringLiteral("not a settings file: \"%1\" is not \"%2\"").arg(FORMAT, FORMAT_NAME);
         return std::nullopt;
     }
-    const auto written = [&scan](const QString &key, const QString &inside = QString()) {
-        return scan.numbers.value(inside.isEmpty() ? QStringList{key} : QStringList{inside, key});
+    const auto written = [&scan, &path](const QString &key, const QString &inside = QString()) {
+        return scan.numbers.value(
+            path + (inside.isEmpty() ? QStringList{key} : QStringList{inside, key}));
     };
     const auto version = whole_number(root.value(VERSION), written(VERSION), 0, 1 << 30);
     if (!version || *version != FORMAT_VERSION) {
@@ -461,30 +477,43 @@ std::optional<ServoSettings> ServoSettings::from_json(const QByteArray &text, QS
     return settings;
 }
 
-std::optional<ServoSettings> ServoSettings::load(const QString &path, QString &error)
+std::optional<QByteArray> read_settings_text(const QString &path, QString &error)
 {
     QFile file;
     if (!open_regular_file(path, file, error))
         return std::nullopt;
-    if (file.size() > MAX_FILE_BYTES) {
+    if (file.size() > ServoSettings::MAX_FILE_BYTES) {
         error = QStringLiteral("%1 bytes is far too large for a settings file").arg(file.size());
         return std::nullopt;
     }
     // A file that grows while read is cut off at the limit.
-    const QByteArray text = file.read(MAX_FILE_BYTES + 1);
-    if (text.size() > MAX_FILE_BYTES) {
+    const QByteArray text = file.read(ServoSettings::MAX_FILE_BYTES + 1);
+    if (text.size() > ServoSettings::MAX_FILE_BYTES) {
         error = QStringLiteral("far too large for a settings file");
         return std::nullopt;
     }
-    return from_json(text, error);
+    return text;
 }
 
-bool ServoSettings::save(const QString &path, QString &error) const
+std::optional<ServoSettings> ServoSettings::load(const QString &path, QString &error)
+{
+    const std::optional<QByteArray> text = read_settings_text(path, error);
+    if (!text)
+        return std::nullopt;
+    return from_json(*text, error);
+}
+
+bool write_settings_text(const QString &path, const QByteArray &bytes, QString &error)
 {
     // Through a symbolic link the file it points to is replaced, not the link.
     const QFileInfo info(path);
     QString target = path;
     if (info.isSymLink())
         target = info.exists() ? info.canonicalFilePath() : info.symLinkTarget();
-    return replace_file(target, to_json(), error);
+    return replace_file(target, bytes, error);
+}
+
+bool ServoSettings::save(const QString &path, QString &error) const
+{
+    return write_settings_text(path, to_json(), error);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "config/json_scan.h"
+
 #include <QByteArray>
 #include <QDateTime>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -56,6 +59,12 @@ struct ServoSettings
     /// \a error saying what is wrong in plain words, when any of it fails.
     static std::optional<ServoSettings> from_json(const QByteArray &text, QString &error);
 
+    /// Reads one servo's settings from \a object, which stands at \a path
+    /// (the keys leading to it; empty for a file of one servo's settings) in
+    /// the text \a scan was made of, checking it whole as from_json() does.
+    static std::optional<ServoSettings> from_object(
+        const QJsonObject &object, const JsonScan &scan, const QStringList &path, QString &error);
+
     /// Reads and checks the file at \a path. Only a regular file is read, and
     /// opening it never waits: a named pipe, a device, a socket or a folder is
     /// refused at once, and so is a file too large to be a settings file.
@@ -75,3 +84,25 @@ struct ServoSettings
     /// The key of \a item in the file: "p1", "pot_gap", ...
     static QString key(std::uint8_t item);
 };
+
+/// A settings file's text read as one JSON object, exactly: every key given
+/// once, and every number as it is written.
+struct SettingsJson
+{
+    QJsonObject root;
+    JsonScan scan;
+};
+
+/// \a text checked as every settings file is before its keys are looked at:
+/// not empty, no key given twice, JSON, one object. Nothing, with \a error
+/// saying what is wrong in plain words, when any of it fails.
+std::optional<SettingsJson> read_settings_json(const QByteArray &text, QString &error);
+
+/// The text of the file at \a path, read as ServoSettings::load() reads it:
+/// only a regular file, without ever waiting, and none larger than
+/// ServoSettings::MAX_FILE_BYTES.
+std::optional<QByteArray> read_settings_text(const QString &path, QString &error);
+
+/// Puts \a bytes at \a path whole or not at all, as ServoSettings::save()
+/// does.
+bool write_settings_text(const QString &path, const QByteArray &bytes, QString &error);

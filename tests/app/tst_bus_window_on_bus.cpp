@@ -86,6 +86,8 @@ void tst_bus_window_on_bus::read_all_then_copy_one_servo_to_the_others()
     preview->findChild<QPushButton *>("write_to_selected")->click();
     QVERIFY(window->writing());
     QTRY_VERIFY_WITH_TIMEOUT(!window->writing(), BUS_WAIT_MS);
+    for (int row = 0; row < table.rowCount(); ++row)
+        qWarning() << table.rows().at(row).slot << table.data(table.index(row, table.columnCount() - 1), Qt::ToolTipRole).toString() << table.data(table.index(row, table.columnCount() - 1)).toString();
 
     for (int slot = 0; slot < BusFrame::SLOT_COUNT; ++slot) {
         const ServoModel servo = bus.servo(slot);

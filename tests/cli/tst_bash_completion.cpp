@@ -72,9 +72,14 @@ void tst_bash_completion::offers_what_servoctl_takes_data()
     QTest::newRow("read's options")
         << "servoctl read /dev/ttyUSB0 --"
         << QStringList{"--all", "--help", "--id", "--ids", "--json", "--quiet", "--seconds"};
-    QTest::newRow("load's options")
-        << "servoctl load --"
-        << QStringList{"--dry-run", "--help", "--id", "--quiet", "--seconds", "--yes"};
+    QTest::newRow("load's options") << "servoctl load --"
+                                    << QStringList{"--all", "--dry-run", "--help", "--id", "--ids",
+                                           "--quiet", "--seconds", "--yes"};
+    QTest::newRow("save's options")
+        << "servoctl save --"
+        << QStringList{"--all", "--help", "--id", "--ids", "--quiet", "--seconds"};
+    QTest::newRow("a bus file after --all")
+        << "servoctl load /dev/ttyUSB0 --all ar" << QStringList{"arm.json"};
     QTest::newRow("after --id, a number") << "servoctl read --id " << QStringList{};
     QTest::newRow("after --ids, numbers") << "servoctl read --ids " << QStringList{};
     QTest::newRow("the port after --ids")

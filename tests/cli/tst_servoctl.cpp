@@ -10,6 +10,7 @@
 #include "sim/pty_line.h"
 #include "sim/virtual_bus.h"
 #include "support/servoctl_run.h"
+#include "support/virtual_line.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -22,38 +23,6 @@ namespace {
 constexpr int WAIT_MS = Servoctl::RUN_MS;
 /// Long enough to hear a few servos in the lowest slots on a loaded machine.
 const QString SCAN_SECONDS = QStringLiteral("6");
-
-/// A line with servos on it, started.
-struct Line
-{
-    explicit Line(const QList<std::pair<int, std::uint16_t>> &servos)
-    {
-        for (const auto &[slot, app_id] : servos)
-            bus.add_servo(slot, app_id);
-        started = bus.start();
-    }
-    ~Line() { bus.stop(); }
-
-    QString path() const { return bus.port_path(); }
-    void set(int index, std::uint8_t item, int value)
-    {
-        bus.with_servo(index,
-            [item, value](ServoModel &servo) { servo.set_value(item, std::uint16_t(value)); });
-    }
-    int saved(int index, std::uint8_t item) const
-    {
-        const int raw = bus.servo(index).saved_value(item);
-        return value_range(item).minimum < 0 ? int(std::int16_t(raw)) : raw;
-    }
-
-    VirtualBus bus;
-    bool started = false;
-};
-
-QStringList lines_of(const QString &text)
-{
-    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
 
 /// Everything that comes out of a terminal's master side until \a servoctl ends.
 QByteArray terminal_output_until_finished(Servoctl &servoctl, const PtyLine &terminal)
@@ -116,7 +85,7 @@ void tst_servoctl::ports_are_the_machines()
 
 void tst_servoctl::scan_lists_every_servo_heard()
 {
-    Line line({{1, 258}, {4, 300}});
+    VirtualLine line({{1, 258}, {4, 300}});
     QVERIFY(line.started);
     const ServoctlRun run = run_servoctl(
         {QStringLiteral("scan"), line.path(), QStringLiteral("--seconds"), SCAN_SECONDS});
@@ -129,7 +98,7 @@ void tst_servoctl::scan_lists_every_servo_heard()
 
 void tst_servoctl::read_prints_the_settings_as_a_table_and_as_a_file()
 {
-    Line line({{1, 258}});
+    VirtualLine line({{1, 258}});
     QVERIFY(line.started);
     line.set(0, P1, 150);
     line.set(0, RANGE, RANGE_180);
@@ -191,7 +160,7 @@ void tst_servoctl::id_chooses_the_servo_on_a_shared_line()
     QFETCH(int, chosen);
     QFETCH(QString, p1_line);
 
-    Line line({{1, 258}, {2, 259}});
+    VirtualLine line({{1, 258}, {2, 259}});
     QVERIFY(line.started);
     line.set(0, P1, 111);
     line.set(1, P1, 122);
@@ -217,7 +186,7 @@ void tst_servoctl::id_chooses_the_servo_on_a_shared_line()
 
 void tst_servoctl::set_writes_saves_and_reads_back_each_in_turn()
 {
-    Line line({{3, 600}});
+    VirtualLine line({{3, 600}});
     QVERIFY(line.started);
     const ServoctlRun run
         = run_servoctl({QStringLiteral("set"), line.path(), QStringLiteral("P1=150"),
@@ -248,7 +217,7 @@ void tst_servoctl::save_and_load_copy_one_servos_settings_to_another()
     QVERIFY(folder.isValid());
     const QString file = folder.filePath(QStringLiteral("arm-joint-2.json"));
 
-    Line first({{1, 258}});
+    VirtualLine first({{1, 258}});
     QVERIFY(first.started);
     first.set(0, P1, 150);
     first.set(0, TD, 12);
@@ -260,7 +229,7 @@ void tst_servoctl::save_and_load_copy_one_servos_settings_to_another()
     QVERIFY(writes_heard(first.bus).isEmpty());
     first.bus.stop();
 
-    Line second({{2, 259}});
+    VirtualLine second({{2, 259}});
     QVERIFY(second.started);
     const QStringList differences{"p1                  120 -> 150", "td                  8 -> 12",
         "right_point_offset  200 -> 345"};
@@ -320,7 +289,7 @@ void tst_servoctl::load_asks_on_a_terminal()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString file = folder.filePath(QStringLiteral("p1.json"));
-    Line line({{1, 258}});
+    VirtualLine line({{1, 258}});
     QVERIFY(line.started);
     ServoSettings settings;
     settings.app_id = 258;
@@ -365,7 +334,7 @@ void tst_servoctl::move_sends_the_servo()
     QFETCH(QString, where);
     QFETCH(int, position);
 
-    Line line({{1, 258}});
+    VirtualLine line({{1, 258}});
     QVERIFY(line.started);
     const ServoctlRun run = run_servoctl({QStringLiteral("move"), line.path(), where});
     QVERIFY(run.finished);
@@ -391,7 +360,7 @@ void tst_servoctl::options_stand_anywhere_on_the_line()
 {
     QFETCH(QStringList, arguments);
 
-    Line line({{1, 258}});
+    VirtualLine line({{1, 258}});
     QVERIFY(line.started);
     line.set(0, P1, 150);
     arguments.replaceInStrings(QStringLiteral("{port}"), line.path());
@@ -432,7 +401,7 @@ void tst_servoctl::set_takes_values_by_name_or_code()
     QFETCH(int, saved);
     QFETCH(QString, printed);
 
-    Line line({{1, 258}});
+    VirtualLine line({{1, 258}});
     QVERIFY(line.started);
     const ServoctlRun run = run_servoctl({QStringLiteral("set"), line.path(), setting});
     QVERIFY(run.finished);
@@ -464,7 +433,7 @@ void tst_servoctl::get_prints_one_value_alone()
     QFETCH(int, held);
     QFETCH(QString, printed);
 
-    Line line({{1, 258}});
+    VirtualLine line({{1, 258}});
     QVERIFY(line.started);
     line.set(0, std::uint8_t(item), held);
     const ServoctlRun run = run_servoctl({QStringLiteral("get"), line.path(), name});
@@ -548,7 +517,7 @@ void tst_servoctl::progress_shows_on_a_terminal_only()
     QFETCH(bool, quiet);
     QFETCH(bool, shown);
 
-    Line line({{1, 258}});
+    VirtualLine line({{1, 258}});
     QVERIFY(line.started);
     QStringList arguments{QStringLiteral("read"), line.path()};
     if (quiet)

@@ -7,61 +7,12 @@
 #include "link/bus_frame.h"
 #include "sim/virtual_bus.h"
 #include "support/servoctl_run.h"
+#include "support/virtual_line.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
-
-namespace {
-
-/// A line with servos on it, started; servo \a index holds P1 = 10 + index
-/// and a gap of index, so that each is told apart from the others.
-struct Line
-{
-    explicit Line(const QList<std::pair<int, std::uint16_t>> &servos)
-    {
-        for (const auto &[slot, app_id] : servos) {
-            const int index = bus.add_servo(slot, app_id);
-            bus.with_servo(index, [index](ServoModel &servo) {
-                servo.set_value(P1, std::uint16_t(10 + index));
-                servo.set_value(POT_GAP, std::uint16_t(index));
-            });
-        }
-        started = bus.start();
-    }
-    ~Line() { bus.stop(); }
-
-    QString path() const { return bus.port_path(); }
-
-    VirtualBus bus;
-    bool started = false;
-};
-
-QStringList lines_of(const QString &text)
-{
-    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-/// The table's rows by slot, each row's cells by heading.
-QMap<int, QMap<QString, QString>> table_rows(const QString &out)
-{
-    const QStringList lines = lines_of(out);
-    QMap<int, QMap<QString, QString>> rows;
-    if (lines.isEmpty())
-        return rows;
-    const QStringList headings = lines.first().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString &line : lines.mid(1)) {
-        const QStringList cells = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        QMap<QString, QString> row;
-        for (int column = 0; column < qMin(cells.size(), headings.size()); ++column)
-            row.insert(headings.at(column), cells.at(column));
-        rows.insert(row.value(QStringLiteral("slot")).toInt(), row);
-    }
-    return rows;
-}
-
-} // namespace
 
 class tst_servoctl_bus : public QObject
 {
@@ -82,8 +33,9 @@ void tst_servoctl_bus::read_all_prints_every_servo_of_a_full_bus()
     QList<std::pair<int, std::uint16_t>> servos;
     for (int slot = 0; slot < BusFrame::SLOT_COUNT; ++slot)
         servos << std::make_pair(slot, std::uint16_t(257 + slot));
-    Line line(servos);
+    VirtualLine line(servos);
     QVERIFY(line.started);
+    line.tell_apart();
 
     const ServoctlRun table = run_servoctl({QStringLiteral("read"), line.path(), "--all"});
     QVERIFY(table.finished);
@@ -134,8 +86,9 @@ void tst_servoctl_bus::ids_read_only_the_servos_asked_for()
     QFETCH(QList<int>, slots_shown);
     QFETCH(QString, problem);
 
-    Line line({{0, 257}, {1, 258}, {4, 300}});
+    VirtualLine line({{0, 257}, {1, 258}, {4, 300}});
     QVERIFY(line.started);
+    line.tell_apart();
     const ServoctlRun run = run_servoctl({QStringLiteral("read"), line.path(), "--ids", ids});
     QVERIFY(run.finished);
     QCOMPARE(run.exit_code, exit_code);
@@ -146,8 +99,9 @@ void tst_servoctl_bus::ids_read_only_the_servos_asked_for()
 
 void tst_servoctl_bus::slots_that_share_an_id_are_reported()
 {
-    Line line({{1, 7}, {2, 258}, {4, 7}});
+    VirtualLine line({{1, 7}, {2, 258}, {4, 7}});
     QVERIFY(line.started);
+    line.tell_apart();
     const ServoctlRun run = run_servoctl({QStringLiteral("read"), line.path(), "--all"});
     QVERIFY(run.finished);
     QCOMPARE(run.exit_code, 0);
@@ -166,8 +120,9 @@ void tst_servoctl_bus::slots_that_share_an_id_are_reported()
 // polled every slot twice, whatever the machine's pace.
 void tst_servoctl_bus::scan_ends_once_every_slot_is_polled_twice()
 {
-    Line line({{0, 257}, {31, 7}, {9, 7}});
+    VirtualLine line({{0, 257}, {31, 7}, {9, 7}});
     QVERIFY(line.started);
+    line.tell_apart();
     const ServoctlRun run = run_servoctl({QStringLiteral("scan"), line.path(), "--json"});
     QVERIFY(run.finished);
     QCOMPARE(run.exit_code, 0);
@@ -221,8 +176,9 @@ void tst_servoctl_bus::set_writes_the_servos_chosen_and_no_other()
     QFETCH(QList<bool>, written);
     QFETCH(QString, problem);
 
-    Line line({{0, 257}, {2, 258}, {5, 7}, {6, 300}, {9, 7}});
+    VirtualLine line({{0, 257}, {2, 258}, {5, 7}, {6, 300}, {9, 7}});
     QVERIFY(line.started);
+    line.tell_apart();
     const ServoctlRun run
         = run_servoctl(QStringList{QStringLiteral("set"), line.path(), "p1=99", "td=5"} + choice);
     QVERIFY(run.finished);

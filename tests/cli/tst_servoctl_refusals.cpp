@@ -82,6 +82,11 @@ void tst_servoctl_refusals::init()
     for (int index = 0; index < inexact.size(); ++index)
         QVERIFY(write_file(folder->filePath(QStringLiteral("inexact-%1.json").arg(index)),
             inexact.at(index).text));
+    const QList<InexactFile> inexact_bus = inexact_bus_files();
+    for (int index = 0; index < inexact_bus.size(); ++index)
+        QVERIFY(write_file(folder->filePath(QStringLiteral("inexact-bus-%1.json").arg(index)),
+            inexact_bus.at(index).text));
+    QVERIFY(write_file(folder->filePath(QStringLiteral("bus.json")), new_bus_settings({258}, 150)));
     bus = new VirtualBus;
     bus->add_servo(1, 258);
     QVERIFY(bus->start());
@@ -178,6 +183,17 @@ void tst_servoctl_refusals::bad_input_is_refused_and_nothing_written_data()
         QTest::addRow("a settings file with %s", inexact.at(index).name) << QStringList{"load",
             "{port}", QStringLiteral("{dir}/inexact-%1.json").arg(index),
             "--yes"} << false << 6 << inexact.at(index).reason;
+    const QList<InexactFile> inexact_bus = inexact_bus_files();
+    for (int index = 0; index < inexact_bus.size(); ++index)
+        QTest::addRow("a bus file with %s", inexact_bus.at(index).name) << QStringList{"load",
+            "{port}", QStringLiteral("{dir}/inexact-bus-%1.json").arg(index), "--all",
+            "--yes"} << false << 6 << inexact_bus.at(index).reason;
+    QTest::newRow("a bus file into one servo")
+        << QStringList{"load", "{port}", "{dir}/bus.json", "--id", "258", "--yes"} << false << 2
+        << "Not loaded: bus.json holds the settings of several servos, each under its ID: give "
+           "--all or --ids to load it. Nothing was written.";
+    QTest::newRow("load --all without --yes from a pipe") << QStringList{"load", "{port}",
+        "{dir}/bus.json", "--all"} << false << 2 << "standard input is not a terminal";
     // What the user gave comes back one short line long, control characters escaped.
     const QString huge(100 * 1024, QLatin1Char('x'));
     QTest::newRow("a 100 KB port name")

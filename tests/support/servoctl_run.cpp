@@ -94,3 +94,27 @@ bool untouched(const VirtualBus &bus, int index)
             return false;
     return servo.save_count() == 0 && servo.moves().isEmpty();
 }
+
+QStringList lines_of(const QString &text)
+{
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QMap<int, QMap<QString, QString>> table_rows(const QString &out, const QString &key)
+{
+    QStringList lines = lines_of(out);
+    while (!lines.isEmpty() && !lines.first().startsWith(QLatin1String("id ")))
+        lines.removeFirst();
+    QMap<int, QMap<QString, QString>> rows;
+    if (lines.isEmpty())
+        return rows;
+    const QStringList headings = lines.first().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &line : lines.mid(1)) {
+        const QStringList cells = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QMap<QString, QString> row;
+        for (int column = 0; column < qMin(cells.size(), headings.size()); ++column)
+            row.insert(headings.at(column), cells.at(column));
+        rows.insert(row.value(key).toInt(), row);
+    }
+    return rows;
+}

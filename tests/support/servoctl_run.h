@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -67,3 +68,12 @@ QList<std::uint8_t> settings_written(const QList<QByteArray> &writes);
 /// Servo \a index on \a bus holds, live and saved, what a servo of its slot
 /// and ID holds new, and has never saved.
 bool untouched(const VirtualBus &bus, int index);
+
+/// \a text cut into its lines, empty ones left out.
+QStringList lines_of(const QString &text);
+
+/// The table servoctl prints (read --all, set --all, load --all), found in
+/// \a out by its line of headings ("id   slot  ..."): its rows by the number
+/// under \a key, each row's cells by heading.
+QMap<int, QMap<QString, QString>> table_rows(
+    const QString &out, const QString &key = QStringLiteral("slot"));

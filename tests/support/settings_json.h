@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 /// The settings file \a json with its root object changed by \a edit.
@@ -31,3 +32,12 @@ struct InexactFile
 /// new_servo_settings(150) with a key given twice or a number that is not
 /// quite whole: every reader refuses each of them.
 QList<InexactFile> inexact_settings_files();
+
+/// A bus file of new servos as a virtual bus makes them, one for each of
+/// \a app_ids, in slots 1, 2, ..., each with P1 = \a p1.
+QByteArray new_bus_settings(const QList<std::uint16_t> &app_ids, int p1);
+
+/// new_bus_settings({257, 258}, 150) with a key given twice, a number that
+/// is not quite whole, or an entry that stands under another servo's ID:
+/// every reader of bus files refuses each of them.
+QList<InexactFile> inexact_bus_files();
