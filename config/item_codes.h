@@ -2,27 +2,34 @@
 
 #include <cstdint>
 
-/// Configuration item codes: byte 5 of a request or response.
-constexpr std::uint8_t PHYID = 0;
-constexpr std::uint8_t SERVOID = 1;
-constexpr std::uint8_t REFRESH_T = 2;
-constexpr std::uint8_t RANGE = 4;
-constexpr std::uint8_t DIRECTION = 5;
-constexpr std::uint8_t PWM_PULSE_TYPE = 6;
-constexpr std::uint8_t WENDL_CHANNEL_ID = 7;
-constexpr std::uint8_t CURRENT_LIMIT = 16;
-constexpr std::uint8_t P1 = 17;
-constexpr std::uint8_t P2 = 18;
-constexpr std::uint8_t D1 = 19;
-constexpr std::uint8_t D2 = 20;
-constexpr std::uint8_t TD = 21;
-constexpr std::uint8_t MOTOR_POLARITY = 32;
-constexpr std::uint8_t POT_GAP = 33;
-constexpr std::uint8_t LEFT_POINT_OFFSET = 34;
-constexpr std::uint8_t RIGHT_POINT_OFFSET = 35;
-constexpr std::uint8_t SAVE_FILE = 48;
-constexpr std::uint8_t DATA_TYPE = 49;
-constexpr std::uint8_t TRESK_CMD = 50;
+/// Every configuration item, once: its constant's name and its code, byte 5
+/// of a request or response. The constants below and item_name()
+/// (config/parameter_items.h) are both made from this list.
+#define SERVO_ITEM_CODES(ITEM)                                                                     \
+    ITEM(PHYID, 0)                                                                                 \
+    ITEM(SERVOID, 1)                                                                               \
+    ITEM(REFRESH_T, 2)                                                                             \
+    ITEM(RANGE, 4)                                                                                 \
+    ITEM(DIRECTION, 5)                                                                             \
+    ITEM(PWM_PULSE_TYPE, 6)                                                                        \
+    ITEM(WENDL_CHANNEL_ID, 7)                                                                      \
+    ITEM(CURRENT_LIMIT, 16)                                                                        \
+    ITEM(P1, 17)                                                                                   \
+    ITEM(P2, 18)                                                                                   \
+    ITEM(D1, 19)                                                                                   \
+    ITEM(D2, 20)                                                                                   \
+    ITEM(TD, 21)                                                                                   \
+    ITEM(MOTOR_POLARITY, 32)                                                                       \
+    ITEM(POT_GAP, 33)                                                                              \
+    ITEM(LEFT_POINT_OFFSET, 34)                                                                    \
+    ITEM(RIGHT_POINT_OFFSET, 35)                                                                   \
+    ITEM(SAVE_FILE, 48)                                                                            \
+    ITEM(DATA_TYPE, 49)                                                                            \
+    ITEM(TRESK_CMD, 50)
+
+#define SERVO_ITEM_CONSTANT(name, code) constexpr std::uint8_t name = code;
+SERVO_ITEM_CODES(SERVO_ITEM_CONSTANT)
+#undef SERVO_ITEM_CONSTANT
 
 /// Values of RANGE: the range buttons send them, responses report them.
 constexpr std::uint8_t RANGE_120 = 0;

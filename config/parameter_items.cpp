@@ -5,49 +5,13 @@
 const char *item_name(std::uint8_t item)
 {
     switch (item) {
-    case PHYID:
-        return "PHYID";
-    case SERVOID:
-        return "SERVOID";
-    case REFRESH_T:
-        return "REFRESH_T";
-    case RANGE:
-        return "RANGE";
-    case DIRECTION:
-        return "DIRECTION";
-    case PWM_PULSE_TYPE:
-        return "PWM_PULSE_TYPE";
-    case WENDL_CHANNEL_ID:
-        return "WENDL_CHANNEL_ID";
-    case CURRENT_LIMIT:
-        return "CURRENT_LIMIT";
-    case P1:
-        return "P1";
-    case P2:
-        return "P2";
-    case D1:
-        return "D1";
-    case D2:
-        return "D2";
-    case TD:
-        return "TD";
-    case MOTOR_POLARITY:
-        return "MOTOR_POLARITY";
-    case POT_GAP:
-        return "POT_GAP";
-    case LEFT_POINT_OFFSET:
-        return "LEFT_POINT_OFFSET";
-    case RIGHT_POINT_OFFSET:
-        return "RIGHT_POINT_OFFSET";
-    case SAVE_FILE:
-        return "SAVE_FILE";
-    case DATA_TYPE:
-        return "DATA_TYPE";
-    case TRESK_CMD:
-        return "TRESK_CMD";
-    default:
-        return "";
+#define SERVO_ITEM_NAME(name, code)                                                                \
+    case name:                                                                                     \
+        return #name;
+        SERVO_ITEM_CODES(SERVO_ITEM_NAME)
+#undef SERVO_ITEM_NAME
     }
+    return "";
 }
 
 QByteArray read_request(std::uint16_t app_id, std::uint8_t item)
