@@ -3,6 +3,7 @@
 #include "config/parameter_items.h"
 #include "config/shared_ids.h"
 #include "config/status_text.h"
+#include "link/bus_frame.h"
 
 #include <QColor>
 #include <QFont>
@@ -18,7 +19,7 @@ const QColor NOT_CURRENT_TEXT(0x80, 0x80, 0x80);
 
 /// Sort keys put the slot in the lowest five bits, so that rows that tie
 /// stay in slot order.
-constexpr qlonglong SLOT_BITS = 32;
+constexpr qlonglong SLOT_BITS = BusFrame::SLOT_COUNT;
 
 } // namespace
 

@@ -185,7 +185,7 @@ void ServoSession::note_heard(std::uint16_t app_id, int slot)
 
 void ServoSession::slot_silent(int slot, bool own_count)
 {
-    std::optional<HeardServo> &entry = heard[static_cast<std::size_t>(slot & 31)];
+    std::optional<HeardServo> &entry = heard[static_cast<std::size_t>(slot & BusFrame::SLOT_MASK)];
     if (entry && !entry->silent) {
         entry->silent = true;
         emit servos_heard_changed();

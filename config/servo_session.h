@@ -2,6 +2,7 @@
 
 #include "config/request_ledger.h"
 #include "config/settings_table.h"
+#include "link/bus_frame.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -282,7 +283,7 @@ private:
     QString failure;
     QElapsedTimer settling_since;
 
-    std::array<std::optional<HeardServo>, 32> heard;
+    std::array<std::optional<HeardServo>, BusFrame::SLOT_COUNT> heard;
 
     std::uint16_t appID = 0;
     int attached_phy_slot = 0;

@@ -3,6 +3,7 @@
 #include "config/json_scan.h"
 #include "config/parameter_items.h"
 #include "config/servo_session.h"
+#include "link/bus_frame.h"
 #include "link/echoed_text.h"
 
 #include <QFile>
@@ -427,7 +428,7 @@ std::optional<ServoSettings> ServoSettings::from_object(
 
     ServoSettings settings;
     const auto app_id = whole_number(root.value(APP_ID), written(APP_ID), 0, 0xFFFF);
-    const auto slot = whole_number(root.value(SLOT), written(SLOT), 0, 31);
+    const auto slot = whole_number(root.value(SLOT), written(SLOT), 0, BusFrame::SLOT_COUNT - 1);
     if (!app_id || !slot) {
         error = QStringLiteral("\"%1\" must be a whole number from 0 to 65535 and \"%2\" one "
                                "from 0 to 31")

@@ -11,12 +11,12 @@ const std::array<std::uint8_t, SLOT_COUNT> IDTable = {
 
 std::uint8_t get_phyid(int index)
 {
-    return IDTable[static_cast<unsigned>(index) & (SLOT_COUNT - 1)];
+    return IDTable[static_cast<unsigned>(index) & SLOT_MASK];
 }
 
 int phyid_index(std::uint8_t phyid)
 {
-    return phyid & (SLOT_COUNT - 1);
+    return phyid & SLOT_MASK;
 }
 
 std::uint8_t crc_check(const QByteArray &frame, int length)

@@ -15,6 +15,8 @@ namespace BusFrame {
 
 constexpr int SIZE = 10;
 constexpr int SLOT_COUNT = 32;
+/// The bits of a physical ID byte that name its slot: the low five.
+constexpr int SLOT_MASK = SLOT_COUNT - 1;
 constexpr std::uint8_t MARKER = 0x08;
 
 enum Offset : int {

@@ -4,7 +4,7 @@ namespace {
 
 std::size_t index_of(int slot)
 {
-    return static_cast<unsigned>(slot) & (BusFrame::SLOT_COUNT - 1);
+    return static_cast<unsigned>(slot) & BusFrame::SLOT_MASK;
 }
 
 } // namespace

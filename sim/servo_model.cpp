@@ -4,7 +4,7 @@
 #include "link/bus_frame.h"
 
 ServoModel::ServoModel(int slot, std::uint16_t app_id)
-    : phy_slot(slot & (BusFrame::SLOT_COUNT - 1))
+    : phy_slot(slot & BusFrame::SLOT_MASK)
     , application_id(app_id)
 {
     // Plausible factory settings.
