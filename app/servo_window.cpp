@@ -51,12 +51,8 @@ servoWindow::servoWindow(QWidget *parent)
 servoWindow::servoWindow(PortLister list_ports, LinkMaker make_link, QWidget *parent)
     : QWidget(parent)
     , list_ports(std::move(list_ports))
-    , make_link(std::move(make_link))
+    , conversation(std::move(make_link))
 {
-    if (!this->make_link)
-        this->make_link = [](QObject *owner, const QString &port_name, TickCounters &ticks) {
-            return new SerialThread(owner, port_name, ticks);
-        };
     UI();
 }
 
@@ -268,13 +264,7 @@ void servoWindow::get_servoes()
 {
     console_line(QStringLiteral("get servoes"));
     user_acted();
-    // Always wait for the old worker, even one that already cleared its flag:
-    // it may still be closing the port that its successor wants to open.
-    if (sth) {
-        conversation.stop_link();
-        delete sth;
-        sth = nullptr;
-    }
+    conversation.drop_link();
     // An adapter plugged in since the list was last read is offered now; the
     // port chosen is the port opened, or none at all.
     comList->refresh();
@@ -284,9 +274,7 @@ void servoWindow::get_servoes()
                        .arg(comList->chosen_port()));
         return;
     }
-    sth = make_link(this, comList->chosen_port(), tick_counter);
-    conversation.use_link(sth);
-    sth->start();
+    conversation.start_link(comList->chosen_port());
 }
 
 void servoWindow::link_state_changed()

@@ -4,7 +4,6 @@
 #include "config/servo_session.h"
 #include "config/status_text.h"
 #include "link/serial_thread.h"
-#include "link/tick_counters.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -52,8 +51,9 @@ public:
         PortLister list_ports, LinkMaker make_link = {}, QWidget *parent = nullptr);
     ~servoWindow() override;
 
-    /// The current link worker; none until "Connect" is first pressed.
-    SerialThread *worker() const { return sth; }
+    /// The link worker made last, which the session owns; none until
+    /// "Connect" is first pressed.
+    SerialThread *worker() const { return conversation.worker(); }
     /// The conversation with the servos that the window shows.
     ServoSession &session() { return conversation; }
     const ServoSession &session() const { return conversation; }
@@ -176,10 +176,6 @@ private:
     void refresh_status();
 
     PortLister list_ports;
-    LinkMaker make_link;
-    /// Outlives every worker: each new one carries on with these counts.
-    TickCounters tick_counter;
-    SerialThread *sth = nullptr;
     ServoSession conversation;
     QTimer settling_clock;
     /// The servo list is redrawn at most this often, however busy the bus.

@@ -38,11 +38,11 @@ class PlayedSession
 {
 public:
     PlayedSession()
-        : link(new HeldLink(nullptr, QStringLiteral("held-line")))
+        : session(HeldLink::maker())
         , servo(SLOT, APP_ID)
     {
-        session.use_link(link.get());
-        link->start();
+        session.start_link(QStringLiteral("held-line"));
+        link = session.worker();
         while (session.link_state() != ServoSession::LinkState::Polling)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     }
@@ -84,7 +84,7 @@ private:
     }
 
     ServoSession session;
-    std::unique_ptr<HeldLink> link;
+    SerialThread *link = nullptr;
     ServoModel servo;
     QByteArray input;
 };

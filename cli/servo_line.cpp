@@ -28,17 +28,14 @@ ServoLine::ServoLine(const Invocation &invocation, Terminal &terminal)
 
 ServoLine::~ServoLine()
 {
-    if (worker)
-        conversation.stop_link();
+    conversation.stop_link();
 }
 
 void ServoLine::start_link()
 {
     deadline = QDeadlineTimer(asked.wait_ms);
-    // Counts of its own: every slot starts unheard, as on a fresh bus.
-    worker = std::make_unique<SerialThread>(nullptr, asked.port);
-    conversation.use_link(worker.get());
-    worker->start();
+    // A session of its own: every slot starts unheard, as on a fresh bus.
+    conversation.start_link(asked.port);
 }
 
 ExitCode ServoLine::reach_servo()
@@ -160,11 +157,10 @@ ExitCode ServoLine::wait(const Verdict &verdict, const std::function<QString()> 
 
 ExitCode ServoLine::finish()
 {
-    if (!worker)
+    if (!conversation.worker())
         return ExitCode::Ok;
     const bool lost_before = conversation.link_state() == ServoSession::LinkState::Lost;
-    conversation.stop_link();
-    worker.reset();
+    conversation.drop_link();
     if (conversation.link_state() == ServoSession::LinkState::Lost) {
         // A loss a wait has reported already is not told twice.
         if (!lost_before)

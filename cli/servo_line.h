@@ -12,7 +12,6 @@
 #include <optional>
 
 class BusReader;
-class SerialThread;
 class Terminal;
 struct Invocation;
 
@@ -92,7 +91,6 @@ private:
     const Invocation &asked;
     Terminal &terminal;
     ServoSession conversation;
-    std::unique_ptr<SerialThread> worker;
     QDeadlineTimer deadline;
     /// Since the asked servo was attached or its reads last moved on.
     QElapsedTimer since_read;

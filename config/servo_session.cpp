@@ -9,9 +9,14 @@
 
 #include <QCoreApplication>
 
-ServoSession::ServoSession(QObject *parent)
+ServoSession::ServoSession(LinkMaker make_link, QObject *parent)
     : QObject(parent)
+    , make_link(std::move(make_link))
 {
+    if (!this->make_link)
+        this->make_link = [](const QString &port_name, TickCounters &ticks) {
+            return std::make_unique<SerialThread>(nullptr, port_name, ticks);
+        };
     // The signals speak in bus terms; these names let them be queued and spied on.
     qRegisterMetaType<std::uint8_t>("std::uint8_t");
     qRegisterMetaType<std::uint16_t>("std::uint16_t");
@@ -22,7 +27,25 @@ ServoSession::ServoSession(QObject *parent)
     connect(&read_watch, &QTimer::timeout, this, &ServoSession::reads_overdue);
 }
 
+ServoSession::~ServoSession() = default;
+
 // The link ---------------------------------------------------------------
+
+void ServoSession::start_link(const QString &port_name)
+{
+    drop_link();
+    owned_link = make_link(port_name, tick_counter);
+    use_link(owned_link.get());
+    owned_link->start();
+}
+
+void ServoSession::drop_link()
+{
+    stop_link();
+    // Waits for a worker that has already cleared its flag too: it may still
+    // be closing the port that its successor wants to open.
+    owned_link.reset();
+}
 
 void ServoSession::use_link(SerialThread *new_link)
 {

@@ -3,6 +3,8 @@
 #include "config/request_ledger.h"
 #include "config/settings_table.h"
 #include "link/bus_frame.h"
+#include "link/serial_thread.h"
+#include "link/tick_counters.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -13,10 +15,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
-
-class SerialThread;
 
 /// The conversation with the servos on one line, without widgets: which
 /// link is current and where it stands, the servos heard, the servo
@@ -25,9 +26,10 @@ class SerialThread;
 /// both drive it; it says what happened in signals that carry facts, and
 /// leaves the sentences to whoever shows them.
 ///
-/// Replies belong to their link: use_link() makes a new link the only one
-/// listened to, and nothing an earlier link reported reaches the session
-/// afterwards.
+/// The session owns its link worker, one at a time, and the counts of polls
+/// that carry over from one worker to the next. Replies belong to their
+/// link: start_link() makes a new link the only one listened to, and nothing
+/// an earlier link reported reaches the session afterwards.
 class ServoSession : public QObject
 {
     Q_OBJECT
@@ -118,20 +120,29 @@ public:
     /// than a servo needs even when all 32 slots answer (one poll a second).
     static constexpr int READ_PATIENCE_MS = 5000;
 
-    explicit ServoSession(QObject *parent = nullptr);
+    /// A session whose link workers \a make_link makes (real ones when it is
+    /// empty).
+    explicit ServoSession(LinkMaker make_link = {}, QObject *parent = nullptr);
+    ~ServoSession() override;
 
     // The link.
 
-    /// From now on the session talks through \a link, which is not started
-    /// yet, and listens to it alone. A servo attached before keeps its place
-    /// but its values are not current until it answers on this link.
-    void use_link(SerialThread *link);
+    /// Lets go of the worker made before (drop_link()), makes one for \a
+    /// port_name and starts it; from now on the session talks through it
+    /// and listens to it alone. A servo attached before keeps its place but
+    /// its values are not current until it answers on this link.
+    void start_link(const QString &port_name);
     /// Stops the current link (see SerialThread::stop()), takes in what it
     /// reported before it stopped, and ends what was in flight on it: writes
     /// that left are "not confirmed", the rest "not sent", each told on
-    /// standard output, and a load stops.
+    /// standard output, and a load stops. The worker stays, finished.
     void stop_link();
-    SerialThread *link() const { return current_link; }
+    /// Stops the link and lets go of its worker, waiting until it has closed
+    /// its port.
+    void drop_link();
+    /// The worker made last, running or finished; nullptr before the first
+    /// start_link() and after drop_link().
+    SerialThread *worker() const { return owned_link.get(); }
     LinkState link_state() const { return link_now; }
     QString port_name() const;
     /// Why the port could not be opened or was lost, in plain words.
@@ -254,6 +265,7 @@ private:
     /// the current link's.
     void slot_silent(int slot, bool own_count);
 
+    void use_link(SerialThread *link);
     void link_opened();
     void link_polling();
     void link_open_failed(const QString &reason);
@@ -276,6 +288,12 @@ private:
     void stop_load();
     qint64 now() const { return clock.elapsed(); }
 
+    LinkMaker make_link;
+    /// Outlive every worker: each new one carries on with these counts.
+    TickCounters tick_counter;
+    /// Declared after the counts that it uses, so that it goes first.
+    std::unique_ptr<SerialThread> owned_link;
+    /// The worker talked through; none once it is stopped.
     SerialThread *current_link = nullptr;
     QString current_port;
     int link_generation = 0;

@@ -13,6 +13,7 @@
 #include <bitset>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 class QDeadlineTimer;
@@ -179,7 +180,7 @@ private:
     TickCounters &tick_counter;
 };
 
-/// Makes a link worker for \a port_name, owned by \a owner, counting its polls
-/// in \a ticks.
+/// Makes a link worker for \a port_name that counts its polls in \a ticks;
+/// whoever asked owns it.
 using LinkMaker
-    = std::function<SerialThread *(QObject *owner, const QString &port_name, TickCounters &ticks)>;
+    = std::function<std::unique_ptr<SerialThread>(const QString &port_name, TickCounters &ticks)>;

@@ -36,9 +36,7 @@ QByteArray response(std::uint8_t item, int value)
 /// A session on a held line: the test plays the servo.
 struct HeldSession
 {
-    TickCounters ticks;
-    std::unique_ptr<SerialThread> link;
-    ServoSession session;
+    ServoSession session{HeldLink::maker()};
     ConsoleCapture console;
 
     HeldSession() { connect_again(); }
@@ -46,10 +44,7 @@ struct HeldSession
 
     void connect_again()
     {
-        session.stop_link();
-        link.reset(new HeldLink(nullptr, QStringLiteral("held-line"), ticks));
-        session.use_link(link.get());
-        link->start();
+        session.start_link(QStringLiteral("held-line"));
         QTRY_COMPARE(session.link_state(), ServoSession::LinkState::Polling);
     }
 
@@ -61,7 +56,7 @@ struct HeldSession
         return session.all_values_read();
     }
 
-    QList<QByteArray> queued() const { return link->queued_frames(); }
+    QList<QByteArray> queued() const { return session.worker()->queued_frames(); }
 };
 
 } // namespace

@@ -135,18 +135,14 @@ struct HeldServos
 /// hear every frame the test lets out, one cycle at a time.
 struct HeldBus : HeldServos
 {
-    TickCounters ticks;
-    std::unique_ptr<SerialThread> link;
-    ServoSession session;
+    ServoSession session{HeldLink::maker()};
     BusReader reader{session};
     ConsoleCapture console;
 
     HeldBus()
     {
-        link.reset(new HeldLink(nullptr, QStringLiteral("held-line"), ticks));
-        line = link.get();
-        session.use_link(link.get());
-        link->start();
+        session.start_link(QStringLiteral("held-line"));
+        line = session.worker();
     }
     ~HeldBus() { session.stop_link(); }
 

@@ -2,8 +2,8 @@
 
 LinkMaker HeldLink::maker()
 {
-    return [](QObject *owner, const QString &port_name, TickCounters &ticks) -> SerialThread * {
-        return new HeldLink(owner, port_name, ticks);
+    return [](const QString &port_name, TickCounters &ticks) -> std::unique_ptr<SerialThread> {
+        return std::make_unique<HeldLink>(nullptr, port_name, ticks);
     };
 }
 
