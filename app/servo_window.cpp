@@ -242,11 +242,11 @@ void servoWindow::connect_session()
     });
     connect(&conversation, &ServoSession::reads_unanswered_changed, this,
         &servoWindow::show_where_things_stand);
-    connect(&conversation, &ServoSession::write_started, this,
-        [this](std::uint8_t item, int value) { show_note(status_text::writing(item, value)); });
-    connect(&conversation, &ServoSession::write_finished, this, &servoWindow::write_finished);
     connect(&conversation, &ServoSession::load_progress, this,
         [this](const ServoSession::LoadReport &load) {
+            // Each setting is said as it is sent, then where the load stands.
+            if (load.in_flight)
+                show_note(status_text::writing(load.in_flight->first, load.in_flight->second));
             update_settings_buttons();
             show_note(status_text::load_progress(load));
             if (close_question)

@@ -24,6 +24,7 @@ class QPushButton;
 class PortList;
 class ServoList;
 class StatusLine;
+class WriteReply;
 
 /// The program's main window: "Connect", the servos heard on the bus, the
 /// port list, the fifteen servo controls in a grid, and under the grid a
@@ -115,7 +116,7 @@ private:
     void servo_attached(std::uint16_t app_id, int slot);
     void servo_detached(std::uint16_t app_id, int slot, ServoSession::Detach why);
     void values_stale();
-    void write_finished(const ServoSession::WriteReport &report, bool in_load);
+    void write_finished(const ServoSession::WriteReport &report);
     void load_finished(const ServoSession::LoadReport &load);
     void show_servos_heard();
 
@@ -151,6 +152,9 @@ private:
 
     void move_to(QPushButton *pressed, std::uint8_t position);
     void write_setting(std::uint8_t item, int value);
+    /// Says that \a reply's write was sent, and later what became of it;
+    /// false, and the refusal said, when it was refused.
+    bool follow_write(WriteReply *reply);
     void write_field(std::uint8_t item);
     void mark_refused(QLineEdit *field, bool refused, const QString &reason = QString());
     /// A control of the attached servo sends nothing, and says why, while

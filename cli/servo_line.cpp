@@ -147,12 +147,20 @@ ExitCode ServoLine::wait(const Verdict &verdict, const std::function<QString()> 
     QObject::connect(&conversation, &ServoSession::detached, &loop, soon);
     QObject::connect(&conversation, &ServoSession::load_progress, &loop, soon);
     QObject::connect(&conversation, &ServoSession::load_finished, &loop, soon);
+    soon_look = soon;
     clock.start(LOOK_MS);
     look();
     if (!end)
         loop.exec();
+    soon_look = nullptr;
     terminal.clear_progress();
     return *end;
+}
+
+void ServoLine::look_soon()
+{
+    if (soon_look)
+        soon_look();
 }
 
 ExitCode ServoLine::finish()

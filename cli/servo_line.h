@@ -73,6 +73,10 @@ public:
     /// progress meanwhile. A port that fails or a signal ends it first,
     /// reported.
     ExitCode wait(const Verdict &verdict, const std::function<QString()> &progress);
+    /// While a wait runs, judges its verdict as soon as the event loop is
+    /// free rather than at the next tick of its clock: for what the verdict
+    /// waits on that the session does not report.
+    void look_soon();
 
     /// Stops the link. Ok, or the port lost meanwhile, reported.
     ExitCode finish();
@@ -96,4 +100,6 @@ private:
     QElapsedTimer since_read;
     /// The servo asked for (or the first that answered), once attached.
     std::optional<std::uint16_t> seen_app_id;
+    /// What look_soon() does while a wait runs.
+    std::function<void()> soon_look;
 };

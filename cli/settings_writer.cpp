@@ -4,6 +4,7 @@
 #include "cli/settings_lines.h"
 #include "cli/terminal.h"
 #include "config/status_text.h"
+#include "config/write_chain.h"
 
 #include <optional>
 
@@ -41,19 +42,24 @@ ExitCode write_in_turn(ServoLine &line, Terminal &terminal, const QString &name,
     const QList<std::pair<std::uint8_t, int>> &writes, bool print_held)
 {
     ServoSession &session = line.session();
+    // One reply for each setting, each next write asked for once the one
+    // before is answered.
+    WriteChain writing(
+        [&session](std::uint8_t item, int value) { return session.write_setting(item, value); },
+        name, writes);
     std::optional<ServoSession::LoadReport> finished;
-    QObject context;
-    QObject::connect(&session, &ServoSession::write_finished, &context,
-        [&](const ServoSession::WriteReport &report, bool in_load) {
-            const bool read_back = report.outcome == ServoSession::Outcome::Confirmed
-                || report.outcome == ServoSession::Outcome::HeldOtherwise;
-            if (in_load && print_held && read_back)
-                terminal.result(setting_line(report.item, report.held));
-        });
-    QObject::connect(&session, &ServoSession::load_finished, &context,
-        [&](const ServoSession::LoadReport &load) { finished = load; });
+    QObject::connect(&writing, &WriteChain::written, [&](const ServoSession::WriteReport &report) {
+        const bool read_back = report.outcome == ServoSession::Outcome::Confirmed
+            || report.outcome == ServoSession::Outcome::HeldOtherwise;
+        if (print_held && read_back)
+            terminal.result(setting_line(report.item, report.held));
+    });
+    QObject::connect(&writing, &WriteChain::finished, [&](const ServoSession::LoadReport &load) {
+        finished = load;
+        line.look_soon();
+    });
 
-    const ServoSession::Refusal refusal = session.start_load(name, writes);
+    const ServoSession::Refusal refusal = writing.start();
     if (refusal != ServoSession::Refusal::None) {
         terminal.problem(status_text::refused(session, refusal));
         return refused_code(refusal);
@@ -64,8 +70,8 @@ ExitCode write_in_turn(ServoLine &line, Terminal &terminal, const QString &name,
                 return ExitCode::Ok;
             return std::nullopt;
         },
-        [&session] {
-            return session.load() ? status_text::load_progress(*session.load()) : QString();
+        [&writing] {
+            return writing.is_finished() ? QString() : status_text::load_progress(writing.report());
         });
     // Stopped early, the link ends the load: a write that left is followed
     // by its save, and the report says what became of each setting.

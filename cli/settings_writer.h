@@ -13,8 +13,9 @@ class ServoLine;
 class Terminal;
 
 /// Writes \a writes to the attached servo one after another, each saved and
-/// read back before the next is sent, as the session writes a loaded file;
-/// \a name names them in the reports. With \a print_held, the value each
+/// read back before the next is sent (a WriteChain of the session's write
+/// replies), and reports what became of each; \a name names them in the
+/// reports. With \a print_held, the value each
 /// read-back shows is printed as a result. Ends with the link still
 /// running, unless it failed.
 ExitCode write_in_turn(ServoLine &line, Terminal &terminal, const QString &name,

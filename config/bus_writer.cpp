@@ -1,15 +1,15 @@
 #include "config/bus_writer.h"
 
+#include "config/write_reply.h"
+
 #include <algorithm>
 
 BusWriter::BusWriter(ServoSession &session, QObject *parent)
     : QObject(parent)
     , session(session)
-    , read_patience_ms(ServoSession::READ_PATIENCE_MS)
 {
     clock.setInterval(50);
     connect(&clock, &QTimer::timeout, this, &BusWriter::look);
-    connect(&session, &ServoSession::response_heard, this, &BusWriter::take_response);
     connect(&session, &ServoSession::servos_heard_changed, this, &BusWriter::take_heard);
 }
 
@@ -24,6 +24,10 @@ void BusWriter::start(const QList<std::uint16_t> &app_ids, const QString &name,
 
 void BusWriter::start(const QList<Order> &orders, const QString &name)
 {
+    // What an earlier start left in flight is no concern of this one.
+    for (const Writing &each : writings)
+        if (each.in_flight)
+            each.in_flight->disconnect(this);
     writings.clear();
     done = false;
     for (const Order &order : orders) {
@@ -36,8 +40,8 @@ void BusWriter::start(const QList<Order> &orders, const QString &name)
         writings << added;
     }
     writing = true;
-    for (Writing &each : writings)
-        send_next(each);
+    for (int index = 0; index < writings.size(); ++index)
+        send_next(index);
     clock.start();
     check_finished();
 }
@@ -55,8 +59,9 @@ QList<BusWriter::Target> BusWriter::targets() const
     return all;
 }
 
-void BusWriter::send_next(Writing &each)
+void BusWriter::send_next(int index)
 {
+    Writing &each = writings[index];
     ServoSession::LoadReport &report = each.target.report;
     if (each.in_flight || report.not_written.isEmpty() || each.target.slots_answering.isEmpty())
         return;
@@ -64,60 +69,37 @@ void BusWriter::send_next(Writing &each)
     // wait until those are done, so that every answer after is a read-back.
     if (each.target.app_id == session.attached_app_id() && !session.all_values_read())
         return;
-    const int ahead = session.waiting_requests();
     const auto [item, value] = report.not_written.first();
-    if (!session.write_other(each.target.app_id, item, value))
+    WriteReply *reply = session.write_other(each.target.app_id, item, value);
+    // Refused: tried again on the clock.
+    if (reply->is_finished())
         return;
     report.not_written.removeFirst();
     report.in_flight = std::make_pair(item, value);
-    InFlight sent;
-    sent.item = item;
-    sent.value = value;
-    sent.queued.start();
-    sent.patience_ms = read_patience_ms + ahead * QUEUED_FRAME_MS;
-    sent.waiting = each.target.slots_answering;
-    each.in_flight = sent;
+    each.in_flight = reply;
+    connect(reply, &WriteReply::finished, this,
+        [this, index](const ServoSession::WriteReport &write) { take_written(index, write); });
 }
 
-void BusWriter::end_in_flight(Writing &each, ServoSession::Outcome outcome)
+void BusWriter::take_written(int index, const ServoSession::WriteReport &write)
 {
-    const InFlight &sent = *each.in_flight;
-    const int held = sent.held.isEmpty() ? 0 : sent.held.first();
-    each.target.report.done << ServoSession::WriteReport{sent.item, sent.value, outcome, held};
+    Writing &each = writings[index];
+    each.target.report.done << write;
     each.target.report.in_flight.reset();
-    each.in_flight.reset();
+    each.in_flight.clear();
     // A servo that did not confirm one setting is sent no more: what it
     // holds is no longer known.
-    if (outcome == ServoSession::Outcome::Confirmed)
-        send_next(each);
+    if (write.outcome == ServoSession::Outcome::Confirmed)
+        send_next(index);
     else
         each.target.slots_answering.clear();
     emit progress();
-}
-
-// Nothing else reads a servo being written, so its next answer for the
-// item is the read-back's.
-void BusWriter::take_response(std::uint16_t app_id, int slot, std::uint8_t item, int value)
-{
-    for (Writing &each : writings) {
-        if (each.target.app_id != app_id || !each.in_flight || each.in_flight->item != item
-            || !each.in_flight->waiting.contains(slot))
-            continue;
-        InFlight &sent = *each.in_flight;
-        sent.waiting.removeAll(slot);
-        sent.held << value;
-        if (!sent.waiting.isEmpty())
-            continue;
-        const bool all_hold = std::all_of(
-            sent.held.begin(), sent.held.end(), [&sent](int held) { return held == sent.value; });
-        end_in_flight(each,
-            all_hold ? ServoSession::Outcome::Confirmed : ServoSession::Outcome::HeldOtherwise);
-    }
     check_finished();
 }
 
-// A slot that fell silent answers nothing more: its servo's write in
-// flight goes unconfirmed and the rest of its settings are not sent.
+// A slot that fell silent answers nothing more: the rest of its servo's
+// settings are not sent, and the reply of its write in flight ends
+// unconfirmed.
 void BusWriter::take_heard()
 {
     if (!writing)
@@ -129,25 +111,17 @@ void BusWriter::take_heard()
     for (Writing &each : writings) {
         const bool lost = std::any_of(silent.begin(), silent.end(),
             [&each](int slot) { return each.target.slots_answering.contains(slot); });
-        if (!lost)
-            continue;
-        if (each.in_flight)
-            end_in_flight(each, ServoSession::Outcome::NotConfirmed);
-        each.target.slots_answering.clear();
+        if (lost)
+            each.target.slots_answering.clear();
     }
     check_finished();
 }
 
 void BusWriter::look()
 {
-    for (Writing &each : writings) {
-        if (!each.in_flight) {
-            send_next(each);
-            continue;
-        }
-        if (each.in_flight->queued.elapsed() >= each.in_flight->patience_ms)
-            end_in_flight(each, ServoSession::Outcome::NotConfirmed);
-    }
+    for (int index = 0; index < writings.size(); ++index)
+        if (!writings.at(index).in_flight)
+            send_next(index);
     check_finished();
 }
 

@@ -2,9 +2,9 @@
 
 #include "config/servo_session.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstdint>
@@ -13,15 +13,14 @@
 
 /// Writes the same settings to several servos at once, without widgets.
 ///
-/// Each servo gets its settings one after another, each written, saved and
-/// read back before the next is sent, as a load writes one servo; the
-/// servos go side by side, one transaction in flight for each, so that a
-/// servo waits for its slot while the others' frames go out. A write counts
-/// as confirmed only by its own servo's read-back; slots that answer to one
-/// ID all take the frames sent to it, and the write is confirmed only when
-/// every one of them holds it. A servo that falls silent on the way keeps
-/// what it was sent; the others go on. Nothing is sent to a servo that is
-/// not among the targets.
+/// Each servo gets its settings one after another, each next write started
+/// from the reply of the one before (ServoSession::write_other()), as a
+/// load writes one servo; the servos go side by side, one write in flight
+/// for each, so that a servo waits for its slot while the others' frames go
+/// out. The replies decide what became of each write: confirmed only by
+/// the read-backs of every slot that answers to the servo's ID. A servo
+/// that falls silent on the way keeps what it was sent; the others go on.
+/// Nothing is sent to a servo that is not among the targets.
 class BusWriter : public QObject
 {
     Q_OBJECT
@@ -56,40 +55,20 @@ public:
     bool finished() const;
     QList<Target> targets() const;
 
-    /// A frame's share of the bus's time, for the frames waiting ahead.
-    static constexpr int QUEUED_FRAME_MS = 40;
-
-    /// How long a read-back may go unanswered, besides its wait in the queue.
-    void set_read_patience(int ms) { read_patience_ms = ms; }
-
 signals:
     void progress();
     void finished_writing();
 
 private:
-    struct InFlight
-    {
-        std::uint8_t item = 0;
-        int value = 0;
-        /// Since the transaction was queued.
-        QElapsedTimer queued;
-        /// How long its read-back may take: the read patience, and the
-        /// frames that were waiting ahead of it.
-        int patience_ms = 0;
-        /// The slots that have not answered the read-back yet.
-        QList<int> waiting;
-        /// What each slot that answered holds.
-        QList<int> held;
-    };
     struct Writing
     {
         Target target;
-        std::optional<InFlight> in_flight;
+        /// The reply of the write in flight, if any.
+        QPointer<WriteReply> in_flight;
     };
 
-    void send_next(Writing &writing);
-    void end_in_flight(Writing &writing, ServoSession::Outcome outcome);
-    void take_response(std::uint16_t app_id, int slot, std::uint8_t item, int value);
+    void send_next(int index);
+    void take_written(int index, const ServoSession::WriteReport &write);
     void take_heard();
     void look();
     void check_finished();
@@ -98,6 +77,6 @@ private:
     QList<Writing> writings;
     bool writing = false;
     bool done = false;
-    int read_patience_ms;
+    /// Servos whose writes could not be sent yet are tried again on it.
     QTimer clock;
 };

@@ -11,6 +11,7 @@
 #include "config/number_entry.h"
 #include "config/parameter_items.h"
 #include "config/shared_ids.h"
+#include "config/write_reply.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -120,9 +121,19 @@ void servoWindow::write_setting(std::uint8_t item, int value)
     user_acted();
     if (refused_beside_bus())
         return;
-    const ServoSession::Refusal refusal = conversation.write_setting(item, value);
-    if (refusal != ServoSession::Refusal::None)
-        show_alert(status_text::refused(conversation, refusal));
+    follow_write(conversation.write_setting(item, value));
+}
+
+// What the status line says of a write comes from its own reply.
+bool servoWindow::follow_write(WriteReply *reply)
+{
+    if (reply->is_finished()) {
+        show_alert(status_text::refused(conversation, reply->refusal()));
+        return false;
+    }
+    show_note(status_text::writing(reply->item(), reply->written()));
+    connect(reply, &WriteReply::finished, this, &servoWindow::write_finished);
+    return true;
 }
 
 void servoWindow::write_field(std::uint8_t item)
@@ -143,11 +154,8 @@ void servoWindow::write_field(std::uint8_t item)
         field->setModified(false);
         return;
     }
-    const ServoSession::Refusal refusal = conversation.write_setting(item, number.value);
-    if (refusal != ServoSession::Refusal::None) {
-        show_alert(status_text::refused(conversation, refusal));
+    if (!follow_write(conversation.write_setting(item, number.value)))
         return;
-    }
     field->setModified(false);
 }
 
@@ -280,5 +288,5 @@ void servoWindow::button_motor_dir_toggled(bool checked)
     // The caption always says what the toggle's state means; the read-back
     // then shows what the servo holds.
     show_motor_direction(checked);
-    conversation.write_setting(MOTOR_POLARITY, checked ? 1 : 0);
+    follow_write(conversation.write_setting(MOTOR_POLARITY, checked ? 1 : 0));
 }

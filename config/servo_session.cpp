@@ -1,8 +1,11 @@
 #include "config/servo_session.h"
 
+#include "config/bus_write_replies.h"
 #include "config/parameter_items.h"
 #include "config/status_text.h"
 #include "config/trace.h"
+#include "config/write_chain.h"
+#include "config/write_reply.h"
 #include "link/bus_frame.h"
 #include "link/console.h"
 #include "link/serial_thread.h"
@@ -12,6 +15,7 @@
 ServoSession::ServoSession(LinkMaker make_link, QObject *parent)
     : QObject(parent)
     , make_link(std::move(make_link))
+    , bus_writes(std::make_unique<BusWriteReplies>())
 {
     if (!this->make_link)
         this->make_link = [](const QString &port_name, TickCounters &ticks) {
@@ -107,6 +111,7 @@ void ServoSession::stop_link()
     for (const QByteArray &frame : current_link->queued_frames())
         console_line(QStringLiteral("Not sent, the link stopped: %1.").arg(request_text(frame)));
     end_all_transactions();
+    bus_writes->end_all(false, current_link->frames_sent());
     stop_load();
     ++link_generation;
     current_link = nullptr;
@@ -164,6 +169,7 @@ void ServoSession::link_lost(const QString &reason)
     heard.fill(std::nullopt);
     emit servos_heard_changed();
     end_all_transactions();
+    bus_writes->end_all(false, current_link ? current_link->frames_sent() : 0);
     if (appID != 0)
         detach(Detach::LinkFailed);
     stop_load();
@@ -212,6 +218,7 @@ void ServoSession::slot_silent(int slot, bool own_count)
     if (entry && !entry->silent) {
         entry->silent = true;
         emit servos_heard_changed();
+        bus_writes->slot_silent(entry->slot);
     }
     // A count begun under an earlier link never lets go of a servo heard on
     // this one: it answered here since.
@@ -241,8 +248,10 @@ void ServoSession::receive(const QByteArray &frame)
     // A servo answering to 0 can never be attached: 0 means none.
     if (app_id != 0)
         note_heard(app_id, slot);
-    if (response && app_id != 0)
+    if (response && app_id != 0) {
         emit response_heard(app_id, slot, frame_item(frame), response_value(frame));
+        bus_writes->take_response(app_id, slot, frame_item(frame), response_value(frame));
+    }
 
     if (appID != 0 && app_id == appID) {
         // First heard on this link: whatever was read before may not be
@@ -320,13 +329,23 @@ bool ServoSession::read_other(std::uint16_t app_id, std::uint8_t item)
     return true;
 }
 
-bool ServoSession::write_other(std::uint16_t app_id, std::uint8_t item, int value)
+WriteReply *ServoSession::write_other(std::uint16_t app_id, std::uint8_t item, int value)
 {
-    if (app_id == 0 || !link_running())
-        return false;
-    current_link->queue_transaction(
+    auto *reply = new WriteReply(app_id, item, value, this);
+    if (!link_running() || app_id == 0) {
+        reply->refuse(app_id == 0 ? Refusal::NoServo : Refusal::NotConnected);
+        return reply;
+    }
+    QList<int> answering;
+    for (const std::optional<HeardServo> &servo : heard)
+        if (servo && servo->app_id == app_id && !servo->silent)
+            answering << servo->slot;
+    // Its read-backs wait behind whatever is queued before them.
+    const int patience_ms = read_patience_ms + waiting_requests() * QUEUED_FRAME_MS;
+    const quint64 first = current_link->queue_transaction(
         {write_value(app_id, item, value), save_request(app_id), read_request(app_id, item)});
-    return true;
+    bus_writes->follow(reply, first, answering, patience_ms);
+    return reply;
 }
 
 // Shown always; a setting's value is kept as the servo's. What it answers is
@@ -419,26 +438,20 @@ int ServoSession::waiting_requests() const
     return current_link ? current_link->queued_count() : 0;
 }
 
-ServoSession::Refusal ServoSession::write_setting(std::uint8_t item, int value)
-{
-    const Refusal refusal = can_send();
-    if (refusal == Refusal::None)
-        send_write(item, value);
-    return refusal;
-}
-
 // A write, the save and the read-back leave as one transaction: once the
 // write is out, the link sends its save even when it is stopped.
-std::optional<quint64> ServoSession::send_write(std::uint8_t item, int value)
+WriteReply *ServoSession::write_setting(std::uint8_t item, int value)
 {
-    if (can_send() != Refusal::None)
-        return std::nullopt;
+    auto *reply = new WriteReply(appID, item, value, this);
+    if (const Refusal refusal = can_send(); refusal != Refusal::None) {
+        reply->refuse(refusal);
+        return reply;
+    }
     const quint64 first = current_link->queue_transaction(
         {write_value(appID, item, value), save_request(appID), read_request(appID, item)});
-    const quint64 id = ledger.transaction(item, value, first, now());
+    replies.insert(ledger.transaction(item, value, first, now()), reply);
     watch_reads();
-    emit write_started(item, value);
-    return id;
+    return reply;
 }
 
 ServoSession::Refusal ServoSession::move_to(std::uint8_t position)
@@ -451,19 +464,8 @@ ServoSession::Refusal ServoSession::move_to(std::uint8_t position)
 
 void ServoSession::end_transaction(const WriteReport &report, quint64 id)
 {
-    const bool in_load = load_transaction == id;
-    if (in_load) {
-        settings_load->done << report;
-        settings_load->in_flight.reset();
-        load_transaction.reset();
-    }
-    emit write_finished(report, in_load);
-    if (!in_load)
-        return;
-    if (report.outcome == Outcome::NotConfirmed || report.outcome == Outcome::NotSent)
-        stop_load();
-    else
-        write_next_loaded_setting();
+    if (const QPointer<WriteReply> reply = replies.take(id))
+        reply->finish(report.outcome, report.held);
 }
 
 // The servo or the link is gone: whatever waits for an answer gets none. On
@@ -530,45 +532,31 @@ ServoSession::Refusal ServoSession::start_load(
     const Refusal refusal = can_send();
     if (refusal != Refusal::None)
         return refusal;
-    settings_load = LoadReport{file_name, int(writes.size()), {}, std::nullopt, writes};
-    write_next_loaded_setting();
+    // One setting at a time: the next goes out once the servo has answered
+    // the read-back of the one before.
+    auto *chain = new WriteChain(
+        [this](std::uint8_t item, int value) { return write_setting(item, value); }, file_name,
+        writes, this);
+    settings_load = chain;
+    connect(chain, &WriteChain::progress, this, &ServoSession::load_progress);
+    connect(chain, &WriteChain::finished, this, [this, chain](const LoadReport &report) {
+        settings_load.clear();
+        chain->deleteLater();
+        emit load_finished(report);
+    });
+    chain->start();
     return Refusal::None;
 }
 
-// One setting at a time: the next goes out once the servo has answered the
-// read-back of the one before.
-void ServoSession::write_next_loaded_setting()
+std::optional<ServoSession::LoadReport> ServoSession::load() const
 {
     if (!settings_load)
-        return;
-    if (settings_load->not_written.isEmpty()) {
-        const LoadReport report = *settings_load;
-        settings_load.reset();
-        emit load_finished(report);
-        return;
-    }
-    const auto [item, value] = settings_load->not_written.first();
-    const std::optional<quint64> sent = send_write(item, value);
-    if (!sent) {
-        stop_load();
-        return;
-    }
-    settings_load->in_flight = settings_load->not_written.takeFirst();
-    load_transaction = sent;
-    emit load_progress(*settings_load);
+        return std::nullopt;
+    return settings_load->report();
 }
 
 void ServoSession::stop_load()
 {
-    if (!settings_load)
-        return;
-    LoadReport report = *settings_load;
-    settings_load.reset();
-    load_transaction.reset();
-    // A setting taken for sending whose write never got queued was not sent.
-    if (report.in_flight) {
-        report.not_written.prepend(*report.in_flight);
-        report.in_flight.reset();
-    }
-    emit load_finished(report);
+    if (settings_load)
+        settings_load->stop();
 }

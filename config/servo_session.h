@@ -7,9 +7,11 @@
 #include "link/tick_counters.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -18,6 +20,10 @@
 #include <memory>
 #include <optional>
 #include <utility>
+
+class BusWriteReplies;
+class WriteChain;
+class WriteReply;
 
 /// The conversation with the servos on one line, without widgets: which
 /// link is current and where it stands, the servos heard, the servo
@@ -119,6 +125,9 @@ public:
     /// How long a read may go unanswered before it counts as lost: far more
     /// than a servo needs even when all 32 slots answer (one poll a second).
     static constexpr int READ_PATIENCE_MS = 5000;
+    /// A frame's share of the bus's time, for the frames waiting ahead of a
+    /// write to another servo: its read-back may take that much longer.
+    static constexpr int QUEUED_FRAME_MS = 40;
 
     /// A session whose link workers \a make_link makes (real ones when it is
     /// empty).
@@ -193,17 +202,21 @@ public:
     /// running link or for the attached servo, whose reads are the session's.
     bool read_other(std::uint16_t app_id, std::uint8_t item);
     /// Writes \a value to setting \a item of servo \a app_id, saves it and
-    /// reads it back, as one transaction of the link; the read-back's answer
-    /// comes as response_heard(). False, and nothing sent, without a running
-    /// link.
-    bool write_other(std::uint16_t app_id, std::uint8_t item, int value);
+    /// reads it back, as one transaction of the link. Every slot that
+    /// answers to the ID takes it, and the reply is confirmed only when each
+    /// of them holds it (see BusWriteReplies); the read-backs come as
+    /// response_heard() too. Without a running link, or for ID 0, the reply
+    /// comes back refused.
+    WriteReply *write_other(std::uint16_t app_id, std::uint8_t item, int value);
 
     // Requests to the attached servo.
 
     /// Whether a request would be sent now, and why not.
     Refusal can_send() const;
-    /// Writes \a value to setting \a item, saves it and reads it back.
-    Refusal write_setting(std::uint8_t item, int value);
+    /// Writes \a value to setting \a item, saves it and reads it back; the
+    /// reply says what became of it (config/write_reply.h). A write that
+    /// would not be sent now (can_send()) comes back finished, refused.
+    WriteReply *write_setting(std::uint8_t item, int value);
     /// Moves the servo (TRESK_LEFT, TRESK_CENTER, TRESK_RIGHT); not saved.
     Refusal move_to(std::uint8_t position);
     /// Requests that wait to be sent.
@@ -212,10 +225,11 @@ public:
     // Settings loads.
 
     /// Writes \a writes one after another, each saved and read back before
-    /// the next is sent; \a file_name names the load in its reports.
+    /// the next is sent (a WriteChain of write_setting()'s replies); \a
+    /// file_name names the load in its reports.
     Refusal start_load(const QString &file_name, const QList<std::pair<std::uint8_t, int>> &writes);
     /// The load being written, if any.
-    const std::optional<LoadReport> &load() const { return settings_load; }
+    std::optional<LoadReport> load() const;
 
     /// Lets go of the attached servo as though its slot fell silent.
     void servo_silent();
@@ -245,10 +259,6 @@ signals:
     void read_progress();
     /// The attached servo has not answered its reads for a while; asked again.
     void reads_unanswered_changed();
-    /// A write of a setting was queued (a load's too).
-    void write_started(std::uint8_t item, int value);
-    /// A write's transaction ended; \a in_load when a load sent it.
-    void write_finished(const ServoSession::WriteReport &report, bool in_load);
     /// A load moved on: a setting was sent.
     void load_progress(const ServoSession::LoadReport &load);
     /// A load ended, whole or stopped; the session holds no load any more.
@@ -281,10 +291,8 @@ private:
     void watch_reads();
     void reads_overdue();
     void queue(const QByteArray &frame);
-    std::optional<quint64> send_write(std::uint8_t item, int value);
     void end_transaction(const WriteReport &report, quint64 id);
     void end_all_transactions();
-    void write_next_loaded_setting();
     void stop_load();
     qint64 now() const { return clock.elapsed(); }
 
@@ -316,8 +324,13 @@ private:
     int read_patience_ms = READ_PATIENCE_MS;
     bool reads_stalled = false;
 
-    std::optional<LoadReport> settings_load;
-    std::optional<quint64> load_transaction;
+    /// The replies of the attached servo's writes, by their transaction in
+    /// the ledger.
+    QHash<quint64, QPointer<WriteReply>> replies;
+    /// The replies of writes to servos by their ID.
+    std::unique_ptr<BusWriteReplies> bus_writes;
+    /// The load being written, if any.
+    QPointer<WriteChain> settings_load;
 };
 
 Q_DECLARE_METATYPE(ServoSession::WriteReport)

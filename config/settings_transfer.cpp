@@ -136,10 +136,8 @@ void servoWindow::load_settings_from(const QString &path)
     comparison->open();
 }
 
-void servoWindow::write_finished(const ServoSession::WriteReport &report, bool in_load)
+void servoWindow::write_finished(const ServoSession::WriteReport &report)
 {
-    if (in_load)
-        return;
     const QString outcome = status_text::write_finished(report);
     if (outcome.isEmpty())
         return;

@@ -5,6 +5,7 @@
 #include "config/parameter_items.h"
 #include "config/servo_session.h"
 #include "config/servo_session_p.h"
+#include "config/write_reply.h"
 #include "link/bus_frame.h"
 #include "link/serial_thread.h"
 #include "support/console_capture.h"
@@ -101,20 +102,24 @@ void tst_servo_session::a_write_is_confirmed_by_its_own_read_back_only()
     ServoSessionFeed::receive(held.session, from(BusFrame::PRIM_DATA, APP_ID, SLOT));
     ServoSessionFeed::receive(held.session, response(RANGE, 0));
     QCOMPARE(held.session.read_position(), 1); // P1's read is out
-    QSignalSpy finished(&held.session, &ServoSession::write_finished);
-    QCOMPARE(held.session.write_setting(P1, 77), ServoSession::Refusal::None);
-    QCOMPARE(held.session.write_setting(P1, 78), ServoSession::Refusal::None);
+    WriteReply *first = held.session.write_setting(P1, 77);
+    WriteReply *second = held.session.write_setting(P1, 78);
+    QVERIFY(!first->is_finished() && !second->is_finished());
+    QSignalSpy first_finished(first, &WriteReply::finished);
+    QSignalSpy second_finished(second, &WriteReply::finished);
 
     ServoSessionFeed::receive(held.session, response(P1, 5)); // the sequence's
-    QCOMPARE(finished.count(), 0);
+    QCOMPARE(first_finished.count() + second_finished.count(), 0);
     QCOMPARE(held.session.read_position(), 2);
     ServoSessionFeed::receive(held.session, response(P1, 78)); // the first write's, overtaken
+    QCOMPARE(first_finished.count(), 1);
+    QCOMPARE(second_finished.count(), 0);
     ServoSessionFeed::receive(held.session, response(P1, 78)); // the second's
-    QCOMPARE(finished.count(), 2);
-    const auto first = finished.at(0).at(0).value<ServoSession::WriteReport>();
-    const auto second = finished.at(1).at(0).value<ServoSession::WriteReport>();
-    QCOMPARE(first.outcome, ServoSession::Outcome::Superseded);
-    QCOMPARE(second.outcome, ServoSession::Outcome::Confirmed);
+    QCOMPARE(second_finished.count(), 1);
+    QCOMPARE(first_finished.first().at(0).value<ServoSession::WriteReport>().outcome,
+        ServoSession::Outcome::Superseded);
+    QCOMPARE(second_finished.first().at(0).value<ServoSession::WriteReport>().outcome,
+        ServoSession::Outcome::Confirmed);
     QCOMPARE(held.session.values().value(P1), 78);
 }
 
@@ -124,8 +129,9 @@ void tst_servo_session::writes_in_flight_end_when_the_link_stops()
 {
     HeldSession held;
     QVERIFY(held.attached_and_read());
-    QSignalSpy finished(&held.session, &ServoSession::write_finished);
-    QCOMPARE(held.session.write_setting(P2, 70), ServoSession::Refusal::None);
+    WriteReply *write = held.session.write_setting(P2, 70);
+    QVERIFY(!write->is_finished());
+    QSignalSpy finished(write, &WriteReply::finished);
 
     held.connect_again();
     QCOMPARE(finished.count(), 1);
@@ -135,7 +141,7 @@ void tst_servo_session::writes_in_flight_end_when_the_link_stops()
                  QStringLiteral("Not sent, the link stopped: write of P2 = 70 to servo ID 258")),
         1);
     // Until it answers on the new link, the servo takes nothing.
-    QCOMPARE(held.session.write_setting(P2, 71), ServoSession::Refusal::NotCurrent);
+    QCOMPARE(held.session.write_setting(P2, 71)->refusal(), ServoSession::Refusal::NotCurrent);
     QVERIFY(held.queued().isEmpty());
 }
 
@@ -144,9 +150,10 @@ void tst_servo_session::unanswered_reads_are_asked_again_and_writes_end_unconfir
     HeldSession held;
     held.session.set_read_patience(50);
     QSignalSpy stalled(&held.session, &ServoSession::reads_unanswered_changed);
-    QSignalSpy finished(&held.session, &ServoSession::write_finished);
     ServoSessionFeed::receive(held.session, from(BusFrame::PRIM_DATA, APP_ID, SLOT));
-    QCOMPARE(held.session.write_setting(P1, 9), ServoSession::Refusal::None);
+    WriteReply *write = held.session.write_setting(P1, 9);
+    QVERIFY(!write->is_finished());
+    QSignalSpy finished(write, &WriteReply::finished);
 
     QTRY_VERIFY(held.session.reads_unanswered());
     QTRY_COMPARE(finished.count(), 1);
