@@ -4,13 +4,13 @@
 #include "app/accessible_state.h"
 #include "app/bus_table.h"
 #include "app/bus_window.h"
-#include "app/close_question.h"
 #include "app/control_descriptions.h"
 #include "app/field_caption.h"
 #include "app/port_list.h"
+#include "app/servo_controls.h"
 #include "app/servo_list.h"
+#include "app/settings_transfer.h"
 #include "app/status_line.h"
-#include "config/parameter_items.h"
 #include "config/shared_ids.h"
 #include "link/console.h"
 #include "link/serial_thread.h"
@@ -18,7 +18,6 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QIcon>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -33,13 +32,6 @@ QPushButton *make_button(QWidget *parent, const char *name, const QString &capti
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     return button;
-}
-
-QLineEdit *make_field(QWidget *parent, const char *name)
-{
-    auto *field = new QLineEdit(parent);
-    field->setObjectName(QLatin1String(name));
-    return field;
 }
 
 } // namespace
@@ -75,14 +67,16 @@ void servoWindow::UI()
     comList = new PortList(list_ports, this);
     comList->setObjectName(QStringLiteral("comList"));
 
-    button_left = make_button(this, "button_left", QStringLiteral("Left"));
-    button_center = make_button(this, "button_center", QStringLiteral("Center"));
-    button_right = make_button(this, "button_right", QStringLiteral("Right"));
-    edit_center = make_field(this, "edit_center");
-    button_save_settings
-        = make_button(this, "button_save_settings", QStringLiteral("&Save settings…"));
-    button_load_settings
-        = make_button(this, "button_load_settings", QStringLiteral("&Load settings…"));
+    glayout = new QGridLayout(this);
+    glayout->addWidget(button_connect, 0, 0);
+    glayout->addWidget(servoList, 0, 1);
+    glayout->addWidget(comList, 0, 2);
+    // The fifteen servo controls in rows 1 to 6 and beside the settings
+    // buttons in row 7, those buttons, then the rest.
+    controls = new ServoControls(
+        conversation, glayout, this, [this] { return bus_window && bus_window->writing(); });
+    settings = new SettingsTransfer(
+        conversation, glayout, this, [this] { return controls->refused_beside_bus(); });
     button_all_servos = make_button(this, "button_all_servos", tr("&All servos…"));
 
     status_line = new StatusLine(this);
@@ -95,17 +89,6 @@ void servoWindow::UI()
     status_line->setMinimumHeight(3 * status_line->fontMetrics().lineSpacing());
     status_line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    glayout = new QGridLayout(this);
-    glayout->addWidget(button_connect, 0, 0);
-    glayout->addWidget(servoList, 0, 1);
-    glayout->addWidget(comList, 0, 2);
-    glayout->addWidget(button_left, 1, 0);
-    glayout->addWidget(button_center, 1, 1);
-    glayout->addWidget(button_right, 1, 2);
-    glayout->addWidget(edit_center, 2, 1);
-    build_setting_controls();
-    glayout->addWidget(button_save_settings, 7, 0);
-    glayout->addWidget(button_load_settings, 7, 2);
     glayout->addWidget(button_all_servos, 8, 0);
     glayout->addWidget(status_line, 9, 0, 1, 3);
     // The three columns share the width; extra height goes below the status
@@ -113,13 +96,6 @@ void servoWindow::UI()
     for (int column = 0; column < 3; ++column)
         glayout->setColumnStretch(column, 1);
     glayout->setRowStretch(10, 1);
-
-    // Nothing may be sent to a servo's position or range before one has
-    // answered; the parameter fields stay open from the start.
-    for (QWidget *control :
-        std::initializer_list<QWidget *>{button_left, button_center, button_right, edit_left,
-            edit_center, edit_right, button_120, button_90, button_180, button_motor_dir})
-        control->setEnabled(false);
 
     settling_clock.setInterval(SETTLING_CLOCK_MS);
     connect(&settling_clock, &QTimer::timeout, this, &servoWindow::refresh_status);
@@ -145,18 +121,24 @@ void servoWindow::UI()
         user_acted();
         conversation.pick(app_id, slot);
     });
-    connect(button_save_settings, &QPushButton::clicked, this, &servoWindow::save_settings);
-    connect(button_load_settings, &QPushButton::clicked, this, &servoWindow::load_settings);
     connect(button_all_servos, &QPushButton::clicked, this, &servoWindow::show_bus_window);
+    // What the controls and the settings files have to say.
+    connect(controls, &ServoControls::acted, this, &servoWindow::user_acted);
+    connect(controls, &ServoControls::note, this, &servoWindow::show_note);
+    connect(controls, &ServoControls::alert, this, &servoWindow::show_alert);
+    connect(controls, &ServoControls::note_ended, this, &servoWindow::show_where_things_stand);
+    connect(settings, &SettingsTransfer::acted, this, &servoWindow::user_acted);
+    connect(settings, &SettingsTransfer::note, this, &servoWindow::show_note);
+    connect(settings, &SettingsTransfer::alert, this, &servoWindow::show_alert);
+    connect(settings, &SettingsTransfer::report_changed, this, &servoWindow::refresh_status);
     bus_table = new BusTable(this);
     bus_table->follow(conversation);
     connect_session();
-    update_settings_buttons();
+    settings->update_buttons();
     connect_controls();
     describe_controls(this);
-    describe_marked_button({button_120, button_90, button_180}, QStringLiteral("Current range"));
-    describe_marked_button(
-        {button_left, button_center, button_right}, QStringLiteral("Last position commanded"));
+    describe_marked_button(controls->range_buttons(), QStringLiteral("Current range"));
+    describe_marked_button(controls->position_buttons(), QStringLiteral("Last position commanded"));
     install_accessible_interfaces(this);
     show_where_things_stand();
 
@@ -165,60 +147,6 @@ void servoWindow::UI()
     if (!icon.isNull())
         setWindowIcon(QIcon(icon));
     show();
-}
-
-// Every setting's control, from the table of settings: a field with its
-// caption, the motor toggle, or the range buttons.
-void servoWindow::build_setting_controls()
-{
-    for (const Setting &setting : SERVO_SETTINGS) {
-        switch (setting.shown) {
-        case Shown::Field: {
-            QLineEdit *field = make_field(this, setting.control);
-            glayout->addWidget(field, setting.row, setting.column);
-            put_caption(field, QString::fromUtf8(setting.caption));
-            setting_fields.insert(setting.item, field);
-            break;
-        }
-        case Shown::Toggle: {
-            QPushButton *toggle
-                = make_button(this, setting.control, QString::fromUtf8(setting.choices[0].caption));
-            toggle->setCheckable(true);
-            glayout->addWidget(toggle, setting.row, setting.column);
-            setting_buttons.insert(QLatin1String(setting.control), toggle);
-            break;
-        }
-        case Shown::Buttons:
-            for (const SettingChoice &choice : choices_of(setting)) {
-                QPushButton *button
-                    = make_button(this, choice.control, QString::fromUtf8(choice.caption));
-                glayout->addWidget(button, choice.row, choice.column);
-                setting_buttons.insert(QLatin1String(choice.control), button);
-            }
-            break;
-        }
-    }
-    edit_left = field_of(LEFT_POINT_OFFSET);
-    edit_right = field_of(RIGHT_POINT_OFFSET);
-    edit_p1 = field_of(P1);
-    edit_p2 = field_of(P2);
-    edit_d1 = field_of(D1);
-    edit_td = field_of(TD);
-    edit_gap = field_of(POT_GAP);
-    button_120 = setting_buttons.value(QStringLiteral("button_120"));
-    button_90 = setting_buttons.value(QStringLiteral("button_90"));
-    button_180 = setting_buttons.value(QStringLiteral("button_180"));
-    button_motor_dir = setting_buttons.value(QStringLiteral("button_motor_dir"));
-}
-
-QLineEdit *servoWindow::field_of(std::uint8_t item) const
-{
-    return setting_fields.value(item);
-}
-
-QPushButton *servoWindow::button_of(const SettingChoice &choice) const
-{
-    return setting_buttons.value(QLatin1String(choice.control));
 }
 
 void servoWindow::connect_session()
@@ -232,32 +160,21 @@ void servoWindow::connect_session()
         }
         show_servos_heard();
     });
+    // One servo's values never stand beside another's.
+    connect(&conversation, &ServoSession::values_replaced, this, [this] {
+        disable_UI();
+        controls->clear_values();
+    });
     connect(&conversation, &ServoSession::attached, this, &servoWindow::servo_attached);
     connect(&conversation, &ServoSession::detached, this, &servoWindow::servo_detached);
     connect(&conversation, &ServoSession::values_stale, this, &servoWindow::values_stale);
     connect(&conversation, &ServoSession::value_shown, this, &servoWindow::update_ui);
     connect(&conversation, &ServoSession::read_progress, this, [this] {
-        update_settings_buttons();
+        settings->update_buttons();
         show_where_things_stand();
     });
     connect(&conversation, &ServoSession::reads_unanswered_changed, this,
         &servoWindow::show_where_things_stand);
-    connect(&conversation, &ServoSession::load_progress, this,
-        [this](const ServoSession::LoadReport &load) {
-            // Each setting is said as it is sent, then where the load stands.
-            if (load.in_flight)
-                show_note(status_text::writing(load.in_flight->first, load.in_flight->second));
-            update_settings_buttons();
-            show_note(status_text::load_progress(load));
-            if (close_question)
-                close_question->follow(load);
-        });
-    connect(&conversation, &ServoSession::load_finished, this, &servoWindow::load_finished);
-    connect(&conversation, &ServoSession::load_finished, this,
-        [this](const ServoSession::LoadReport &load) {
-            if (close_question)
-                close_question->load_ended(load);
-        });
 }
 
 void servoWindow::get_servoes()
@@ -290,11 +207,6 @@ void servoWindow::link_state_changed()
     show_where_things_stand();
 }
 
-QString servoWindow::status_text() const
-{
-    return status_line->text();
-}
-
 void servoWindow::set_words_before_connect(const QString &words)
 {
     before_connect = words;
@@ -323,7 +235,7 @@ void servoWindow::show_where_things_stand()
 
 void servoWindow::user_acted()
 {
-    load_report.reset();
+    settings->forget_report();
     replaced_servo.reset();
 }
 
@@ -335,6 +247,7 @@ void servoWindow::refresh_status()
         ? *status_note
         : status_text::standing(conversation, {no_ports, before_connect, replaced_servo});
     const LinkState link = conversation.link_state();
+    const std::optional<QString> &load_report = settings->report();
     const bool alert = load_report
         || (status_note ? note_is_alert : link == LinkState::OpenFailed || link == LinkState::Lost);
     QString said = load_report ? now + QLatin1Char(' ') + *load_report : now;
@@ -350,11 +263,12 @@ void servoWindow::refresh_status()
 void servoWindow::show_servos_heard()
 {
     servo_list_due = false;
+    // The servo whose values the controls hold is always listed.
     std::optional<ServoSession::HeardServo> held;
-    if (shown_app_id != 0) {
+    if (const std::uint16_t shown = conversation.values_app_id(); shown != 0) {
         const bool answering
-            = conversation.attached_current() && conversation.attached_app_id() == shown_app_id;
-        held = ServoSession::HeardServo{shown_app_id, shown_slot, !answering};
+            = conversation.attached_current() && conversation.attached_app_id() == shown;
+        held = ServoSession::HeardServo{shown, conversation.values_slot(), !answering};
     }
     servoList->show_servos(conversation.servos_heard(), held);
     servo_list_clock.start();
@@ -395,8 +309,8 @@ void servoWindow::closeEvent(QCloseEvent *event)
     conversation.stop_link();
     // Nobody reads the status line any more: what became of the load is said
     // on standard output.
-    if (loading && load_report)
-        console_line(*load_report);
+    if (loading && settings->report())
+        console_line(*settings->report());
     event->accept();
 }
 
@@ -404,21 +318,65 @@ bool servoWindow::ready_to_close()
 {
     if (closing_confirmed)
         return true;
+    const auto close_now = [this] {
+        closing_confirmed = true;
+        close();
+    };
     if (bus_window && bus_window->writing())
-        return bus_window->ready_to_close(this, [this] {
-            closing_confirmed = true;
-            close();
-        });
-    const std::optional<ServoSession::LoadReport> &load = conversation.load();
-    if (!load)
-        return true;
-    if (!close_question) {
-        close_question = new CloseQuestion(*load, this);
-        connect(close_question, &CloseQuestion::close_chosen, this, [this] {
-            closing_confirmed = true;
-            close();
-        });
+        return bus_window->ready_to_close(this, close_now);
+    return settings->ready_to_close(close_now);
+}
+
+QString servoWindow::status_text() const
+{
+    return status_line->text();
+}
+
+bool servoWindow::save_settings_to(const QString &path)
+{
+    return settings->save_to(path);
+}
+
+void servoWindow::load_settings_from(const QString &path)
+{
+    settings->load_from(path);
+}
+
+// The session's reports about the servo attached --------------------------
+
+void servoWindow::servo_attached(std::uint16_t app_id, int)
+{
+    if (silent_servo && *silent_servo != app_id)
+        replaced_servo = silent_servo;
+    silent_servo.reset();
+    settings->update_buttons();
+    show_servos_heard();
+    show_where_things_stand();
+}
+
+void servoWindow::servo_detached(std::uint16_t app_id, int slot, ServoSession::Detach why)
+{
+    reset_id();
+    switch (why) {
+    case ServoSession::Detach::Silent:
+        silent_servo = app_id;
+        show_alert(status_text::servo_silent(app_id, slot));
+        break;
+    case ServoSession::Detach::NotOnLink:
+        silent_servo = app_id;
+        break;
+    case ServoSession::Detach::LinkFailed:
+    case ServoSession::Detach::Picked:
+        break;
     }
-    close_question->open();
-    return false;
+}
+
+// A new link: the servo attached before keeps its place, but what the
+// window shows of it is not current until it answers there.
+void servoWindow::values_stale()
+{
+    disable_UI();
+    settings->update_buttons();
+    show_servos_heard();
+    show_where_things_stand();
 }

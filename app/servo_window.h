@@ -6,7 +6,6 @@
 #include "link/serial_thread.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -16,27 +15,28 @@
 
 class BusTable;
 class BusWindow;
-class CloseQuestion;
 class QCloseEvent;
 class QGridLayout;
-class QLineEdit;
 class QPushButton;
 class PortList;
+class ServoControls;
 class ServoList;
+class SettingsTransfer;
 class StatusLine;
-class WriteReply;
 
 /// The program's main window: "Connect", the servos heard on the bus, the
 /// port list, the fifteen servo controls in a grid, and under the grid a
 /// status line that says where things stand. "All servos…" opens beside it
 /// the bus window (app/bus_window.h), a row per servo on the line.
 ///
-/// What the tool knows about the servos lives in its ServoSession; the
-/// window shows it and hands the user's actions to it. The shell
-/// (construction, grid, connecting, the status line, closing) lives in
-/// app/servo_window.cpp; what replies do to the controls in
-/// config/servo_attachment.cpp; what the controls send in
-/// config/control_actions.cpp; settings files in config/settings_transfer.cpp.
+/// What the tool knows about the servos lives in its ServoSession, which
+/// owns the link worker too; the window shows it and hands the user's
+/// actions to it. The shell (construction, grid, connecting, the status
+/// line, closing) lives in app/servo_window.cpp; the servo controls, what
+/// they show and what they send, in app/servo_controls.h; settings files in
+/// app/settings_transfer.h. The window's reply and control-action members
+/// (config/servo_attachment.cpp, config/control_actions.cpp) hand over to
+/// those.
 class servoWindow : public QWidget
 {
     Q_OBJECT
@@ -97,12 +97,9 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    /// A parameter field that loses the keyboard focus has finished its edit.
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void UI();
-    void build_setting_controls();
     void connect_session();
     void connect_controls();
     /// Whether the window may close now; asks first when a load, or the bus
@@ -116,23 +113,12 @@ private:
     void servo_attached(std::uint16_t app_id, int slot);
     void servo_detached(std::uint16_t app_id, int slot, ServoSession::Detach why);
     void values_stale();
-    void write_finished(const ServoSession::WriteReport &report);
-    void load_finished(const ServoSession::LoadReport &load);
     void show_servos_heard();
 
     // Replies.
     void update_ui(std::uint8_t item, int value);
     void reset_id();
     void disable_UI();
-    void clear_values();
-    bool is_servo_control(const QWidget *widget) const;
-    void give_back_parked_focus();
-    void show_motor_direction(bool reverse);
-
-    // Settings files.
-    void save_settings();
-    void load_settings();
-    void update_settings_buttons();
 
     // Control actions.
     void button_left_down();
@@ -149,21 +135,6 @@ private:
     void edit_td_text_changed();
     void edit_gap_text_changed();
     void button_motor_dir_toggled(bool checked);
-
-    void move_to(QPushButton *pressed, std::uint8_t position);
-    void write_setting(std::uint8_t item, int value);
-    /// Says that \a reply's write was sent, and later what became of it;
-    /// false, and the refusal said, when it was refused.
-    bool follow_write(WriteReply *reply);
-    void write_field(std::uint8_t item);
-    void mark_refused(QLineEdit *field, bool refused, const QString &reason = QString());
-    /// A control of the attached servo sends nothing, and says why, while
-    /// other slots answer to its ID or the bus window writes servos.
-    bool refused_beside_bus();
-    void show_servo_value(std::uint8_t item);
-    /// The field that shows \a item; nullptr when a button shows it.
-    QLineEdit *field_of(std::uint8_t item) const;
-    QPushButton *button_of(const SettingChoice &choice) const;
 
     // The status line: a note about what just happened, or where things
     // stand; and a load's report, which stays until the user acts.
@@ -190,23 +161,10 @@ private:
     QPushButton *button_connect = nullptr;
     PortList *comList = nullptr;
     ServoList *servoList = nullptr;
-    QPushButton *button_left = nullptr;
-    QPushButton *button_center = nullptr;
-    QPushButton *button_right = nullptr;
-    QLineEdit *edit_left = nullptr;
-    QLineEdit *edit_center = nullptr;
-    QLineEdit *edit_right = nullptr;
-    QPushButton *button_120 = nullptr;
-    QPushButton *button_90 = nullptr;
-    QPushButton *button_180 = nullptr;
-    QPushButton *button_motor_dir = nullptr;
-    QLineEdit *edit_p1 = nullptr;
-    QLineEdit *edit_p2 = nullptr;
-    QLineEdit *edit_d1 = nullptr;
-    QLineEdit *edit_td = nullptr;
-    QLineEdit *edit_gap = nullptr;
-    QPushButton *button_save_settings = nullptr;
-    QPushButton *button_load_settings = nullptr;
+    /// The fifteen servo controls.
+    ServoControls *controls = nullptr;
+    /// "Save settings…" and "Load settings…".
+    SettingsTransfer *settings = nullptr;
     QPushButton *button_all_servos = nullptr;
     StatusLine *status_line = nullptr;
     /// Every servo heard, for the bus window; fed from the start, so that
@@ -214,26 +172,13 @@ private:
     BusTable *bus_table = nullptr;
     QPointer<BusWindow> bus_window;
 
-    /// The controls that show each setting: a field, the toggle, or one
-    /// button per choice.
-    QHash<std::uint8_t, QLineEdit *> setting_fields;
-    QHash<QString, QPushButton *> setting_buttons;
-
     std::optional<QString> status_note;
     bool note_is_alert = false;
-    std::optional<QString> load_report;
-    /// The servo whose values the controls hold, if any, and its slot.
-    std::uint16_t shown_app_id = 0;
-    int shown_slot = 0;
     /// Other slots answer to the attached servo's ID.
     bool attached_shared = false;
     /// The servo that stopped answering last, until another is shown.
     std::optional<std::uint16_t> silent_servo;
     std::optional<std::uint16_t> replaced_servo;
     bool closing_confirmed = false;
-    /// Asked while a load is being written; it follows the load.
-    QPointer<CloseQuestion> close_question;
     QString before_connect;
-    /// The servo control that had the focus when the window disabled it.
-    QPointer<QWidget> parked_focus;
 };

@@ -287,6 +287,11 @@ void ServoSession::attach(std::uint16_t app_id, int slot)
     // Reads asked of an earlier attachment answer nothing of this one.
     end_all_transactions();
     myprint(QStringLiteral("attach %1").arg(appID));
+    const bool replaced = values_servo != 0 && values_servo != app_id;
+    values_servo = app_id;
+    values_servo_slot = slot;
+    if (replaced)
+        emit values_replaced();
     emit attached(appID, attached_phy_slot);
     auto_read_servo_params();
 }

@@ -186,6 +186,12 @@ public:
     bool all_values_read() const;
     /// The attached servo's settings as last read back, by item.
     QMap<std::uint8_t, int> values() const { return servo_values; }
+    /// The servo that values() and the values shown belong to: the one
+    /// attached, or once it is let go the one attached last, until another
+    /// is attached. 0 before the first attachment.
+    std::uint16_t values_app_id() const { return values_servo; }
+    /// The slot that servo answered on.
+    int values_slot() const { return values_servo_slot; }
     /// The attached servo has not answered the read sequence for a while.
     bool reads_unanswered() const { return reads_stalled; }
 
@@ -245,6 +251,10 @@ signals:
     void sweep_finished();
     /// A response from any servo on the link, the attached one or another.
     void response_heard(std::uint16_t app_id, int slot, std::uint8_t item, int value);
+    /// Another servo is being attached than the one whose values were held
+    /// (values_app_id()): what was shown of those belongs to no servo any
+    /// more. attached() follows.
+    void values_replaced();
     /// A servo was attached, or the one attached answered on a new link:
     /// its values are cleared and read afresh, from the first.
     void attached(std::uint16_t app_id, int slot);
@@ -317,6 +327,8 @@ private:
     quint64 attachment_count = 0;
     int servo_param_fsm = 0;
     QMap<std::uint8_t, int> servo_values;
+    std::uint16_t values_servo = 0;
+    int values_servo_slot = 0;
 
     QElapsedTimer clock;
     RequestLedger ledger;

@@ -484,10 +484,11 @@ void tst_servo_replies::update_ui_data()
     QTest::newRow("RANGE FF after 90 marked: all enabled")
         << QList<QByteArray>{r(4, 1)} << r(4, 0xFF) << QVariantMap{{"button_90", "on:90 Deg"}}
         << none;
-    // With "90 Deg" enabled the three are not first enabled together, so the
-    // mark of a range the servo no longer reports stays.
-    QTest::newRow("RANGE FF after 120 marked: 120 stays marked")
-        << QList<QByteArray>{r(4, 0)} << r(4, 0xFF) << QVariantMap{} << none;
+    // The mark follows what the servo reports: a range that has no button
+    // takes the mark of the one it held before away.
+    QTest::newRow("RANGE FF after 120 marked: none marked")
+        << QList<QByteArray>{r(4, 0)} << r(4, 0xFF) << QVariantMap{{"button_120", "on:120 Deg"}}
+        << none;
 
     QTest::newRow("P1 C8 unsigned: 200")
         << fresh << r(17, 0xC8) << QVariantMap{{"edit_p1", "on:200"}} << none;
