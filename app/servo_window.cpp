@@ -196,6 +196,7 @@ void servoWindow::get_servoes()
 
 void servoWindow::link_state_changed()
 {
+    using LinkState = ServoSession::LinkState;
     const LinkState state = conversation.link_state();
     // No worker holds a port until the new one has opened it.
     const bool holding = state == LinkState::Settling || state == LinkState::Polling;
@@ -246,6 +247,7 @@ void servoWindow::refresh_status()
     const QString now = status_note
         ? *status_note
         : status_text::standing(conversation, {no_ports, before_connect, replaced_servo});
+    using LinkState = ServoSession::LinkState;
     const LinkState link = conversation.link_state();
     const std::optional<QString> &load_report = settings->report();
     const bool alert = load_report

@@ -42,8 +42,6 @@ class servoWindow : public QWidget
     Q_OBJECT
 
 public:
-    using LinkState = ServoSession::LinkState;
-
     /// Builds the grid with the machine's serial ports and shows the window.
     explicit servoWindow(QWidget *parent = nullptr);
     /// The same, with the port list taken from \a list_ports and the link
@@ -61,19 +59,6 @@ public:
 
     /// The attached servo's application ID; 0 when none is attached.
     std::uint16_t attached_app_id() const { return conversation.attached_app_id(); }
-    /// The slot the attached servo answered on.
-    int attached_slot() const { return conversation.attached_slot(); }
-
-    /// Requests waiting to be sent beyond which a control sends nothing more.
-    static constexpr int MAX_WAITING_REQUESTS = ServoSession::MAX_WAITING_REQUESTS;
-
-    /// Index in the read sequence of the item whose response is awaited;
-    /// READ_SEQUENCE_END when done.
-    int read_position() const { return conversation.read_position(); }
-    /// A servo is attached, current, and all the values of its read sequence are in.
-    bool all_values_read() const { return conversation.all_values_read(); }
-
-    LinkState link_state() const { return conversation.link_state(); }
 
     /// What the status line says now.
     QString status_text() const;

@@ -61,7 +61,8 @@ bool BenchSession::wait_for_frames(size_t count, int timeout_ms)
 
 bool BenchSession::wait_for_nine_values(int timeout_ms)
 {
-    return pump_until([this] { return win->read_position() == READ_SEQUENCE_END; }, timeout_ms);
+    return pump_until(
+        [this] { return win->session().read_position() == READ_SEQUENCE_END; }, timeout_ms);
 }
 
 void BenchSession::pump_for(int ms)

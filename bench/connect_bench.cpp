@@ -39,7 +39,7 @@ std::vector<double> measure_connect(int slot, int repetitions)
             continue;
         QEventLoop loop;
         PaintWatch shown(field, [&session] {
-            return session.window().read_position() == READ_SEQUENCE_END
+            return session.window().session().read_position() == READ_SEQUENCE_END
                 && last_value_shown(session);
         });
         shown.on_painted = [&loop] { loop.quit(); };

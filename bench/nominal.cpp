@@ -56,7 +56,7 @@ public:
         for (const ServoPlace &place : places)
             servos.emplace_back(place.slot, place.app_id);
         window.get_servoes();
-        while (window.link_state() != servoWindow::LinkState::Polling)
+        while (window.session().link_state() != ServoSession::LinkState::Polling)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     }
 
@@ -109,7 +109,7 @@ private:
 
 bool nine_values_read(const servoWindow &window)
 {
-    return window.read_position() == READ_SEQUENCE_END;
+    return window.session().read_position() == READ_SEQUENCE_END;
 }
 
 /// Plays \a act in \a phases consecutive cycles, each on a fresh line made
@@ -204,8 +204,8 @@ ActionBound pick_servo(const std::vector<ServoPlace> &servos, size_t from, size_
     const ServoPlace start = servos.at(from);
     const ServoPlace picked = servos.at(to);
     const auto holds = [](const servoWindow &window, const ServoPlace &servo) {
-        return window.attached_app_id() == servo.app_id && window.attached_slot() == servo.slot
-            && nine_values_read(window);
+        return window.attached_app_id() == servo.app_id
+            && window.session().attached_slot() == servo.slot && nine_values_read(window);
     };
     return over_phases(
         servos, phases_of(servos),

@@ -23,8 +23,9 @@ constexpr std::uint16_t FIRST_RIGHT_OFFSET = 1000;
 
 bool holds(const servoWindow &window, const ServoPlace &servo)
 {
-    return window.attached_app_id() == servo.app_id && window.attached_slot() == servo.slot
-        && window.read_position() == READ_SEQUENCE_END;
+    return window.attached_app_id() == servo.app_id
+        && window.session().attached_slot() == servo.slot
+        && window.session().read_position() == READ_SEQUENCE_END;
 }
 
 // The last field the read sequence fills shows what the picked servo holds.

@@ -96,7 +96,7 @@ bool no_servo(Pictures &pictures)
 {
     return on_demo_line(0, [&pictures](servoWindow &window) {
         return connect_and_wait(window, [&window] {
-            return window.link_state() == servoWindow::LinkState::Polling;
+            return window.session().link_state() == ServoSession::LinkState::Polling;
         }) && pictures.draw(QStringLiteral("window-no-servo.png"), window);
     });
 }
@@ -133,12 +133,13 @@ bool compare_settings(Pictures &pictures, servoWindow &window)
 // with a number it cannot hold typed into P1.
 bool one_servo(Pictures &pictures, servoWindow &window)
 {
-    if (!connect_and_wait(window,
-            [&window] { return window.attached_app_id() != 0 && window.read_position() == 4; }))
+    if (!connect_and_wait(window, [&window] {
+            return window.attached_app_id() != 0 && window.session().read_position() == 4;
+        }))
         return false;
     if (!pictures.draw(QStringLiteral("window-reading.png"), window))
         return false;
-    if (!wait_for([&window] { return window.read_position() == READ_SEQUENCE_END; })
+    if (!wait_for([&window] { return window.session().read_position() == READ_SEQUENCE_END; })
         || !pictures.draw(QStringLiteral("screenshot.png"), window))
         return false;
     if (!compare_settings(pictures, window))
@@ -153,7 +154,7 @@ bool one_servo(Pictures &pictures, servoWindow &window)
 bool scaled(Pictures &pictures, servoWindow &window)
 {
     return connect_and_wait(window, [&window] {
-        return window.read_position() == READ_SEQUENCE_END;
+        return window.session().read_position() == READ_SEQUENCE_END;
     }) && pictures.draw(QStringLiteral("window-scale-2.png"), window);
 }
 
@@ -171,7 +172,7 @@ bool whole_bus(Pictures &pictures)
     if (!line.start(error))
         return false;
     servoWindow window(fixed_ports({line.port_name()}));
-    if (!connect_and_wait(window, [&window] { return window.all_values_read(); }))
+    if (!connect_and_wait(window, [&window] { return window.session().all_values_read(); }))
         return false;
     button(window, "button_all_servos")->click();
     auto *bus = window.findChild<BusWindow *>(QStringLiteral("bus_window"));
@@ -199,7 +200,7 @@ bool cannot_open(Pictures &pictures)
 {
     servoWindow window(fixed_ports({QStringLiteral("ttyUSB7")}));
     return connect_and_wait(window, [&window] {
-        return window.link_state() == servoWindow::LinkState::OpenFailed;
+        return window.session().link_state() == ServoSession::LinkState::OpenFailed;
     }) && pictures.draw(QStringLiteral("window-cant-open.png"), window);
 }
 

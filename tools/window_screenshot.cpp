@@ -34,8 +34,8 @@ void screenshot_when_read(servoWindow *window, const QString &path, int timeout_
     auto *check = new QTimer(window);
     const QDeadlineTimer deadline(timeout_ms);
     QObject::connect(check, &QTimer::timeout, window, [=] {
-        const bool all_read
-            = window->attached_app_id() != 0 && window->read_position() == READ_SEQUENCE_END;
+        const bool all_read = window->attached_app_id() != 0
+            && window->session().read_position() == READ_SEQUENCE_END;
         if (!all_read && !deadline.hasExpired())
             return;
         check->stop();

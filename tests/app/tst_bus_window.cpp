@@ -237,7 +237,7 @@ void tst_bus_window::choosing_a_row_attaches_its_servo()
     auto *view = held.bus()->findChild<QAbstractItemView *>("bus_table");
     // Return on the current row, as a double-click.
     QTest::keyClick(view, Qt::Key_Return);
-    QCOMPARE(held.rig.window().attached_slot(), other_slot);
+    QCOMPARE(held.rig.window().session().attached_slot(), other_slot);
     QVERIFY(held.run_until([&held] { return held.rig.all_values_read(); }));
     QCOMPARE(held.table_model().attached_row(), held.table_model().row_of_slot(other_slot));
     QVERIFY(!held.bus()->findChild<QPushButton *>("button_attach")->isEnabled());
@@ -259,7 +259,7 @@ void tst_bus_window::a_copy_reaches_the_servos_selected_and_no_other()
     held.bus()->set_current_slot(0);
     held.bus()->attach_chosen();
     QVERIFY(held.run_until([&held] { return held.rig.all_values_read(); }));
-    QCOMPARE(held.rig.window().attached_slot(), 0);
+    QCOMPARE(held.rig.window().session().attached_slot(), 0);
 
     // Everything but slot 3 selected, the source among them.
     held.bus()->select_slots({0, 1, 2});
@@ -299,7 +299,7 @@ void tst_bus_window::a_servo_falling_silent_midway_is_reported_and_the_others_go
     HeldWindow held;
     put_servos(held, 4);
     QVERIFY(held.connect_and_read());
-    QCOMPARE(held.rig.window().attached_slot(), 0);
+    QCOMPARE(held.rig.window().session().attached_slot(), 0);
     held.open_bus();
     QVERIFY(held.read_all());
     QVERIFY(held.copy_to({1, 2, 3}));
@@ -358,7 +358,7 @@ void tst_bus_window::slots_sharing_an_id_are_written_only_together()
     const ServoModel &high = held.add(7, 1, 0);
     const ServoModel &other = held.add(5, 2, 0);
     QVERIFY(held.connect_and_read());
-    QCOMPARE(held.rig.window().attached_slot(), 0);
+    QCOMPARE(held.rig.window().session().attached_slot(), 0);
     held.open_bus();
     QVERIFY(held.read_all());
     const QString clash = status_text::id_clash(1, {3, 7});

@@ -53,7 +53,7 @@ void tst_bus_window_on_bus::read_all_then_copy_one_servo_to_the_others()
     QVERIFY(bus.start());
     WindowRig rig({bus.port_path()});
     QVERIFY(rig.connect_and_read_all(BUS_WAIT_MS));
-    const int source = rig.window().attached_slot();
+    const int source = rig.window().session().attached_slot();
 
     QTest::mouseClick(rig.button(QStringLiteral("button_all_servos")), Qt::LeftButton);
     auto *window = rig.window().findChild<BusWindow *>(QStringLiteral("bus_window"));
@@ -87,7 +87,10 @@ void tst_bus_window_on_bus::read_all_then_copy_one_servo_to_the_others()
     QVERIFY(window->writing());
     QTRY_VERIFY_WITH_TIMEOUT(!window->writing(), BUS_WAIT_MS);
     for (int row = 0; row < table.rowCount(); ++row)
-        qWarning() << table.rows().at(row).slot << table.data(table.index(row, table.columnCount() - 1), Qt::ToolTipRole).toString() << table.data(table.index(row, table.columnCount() - 1)).toString();
+        qWarning()
+            << table.rows().at(row).slot
+            << table.data(table.index(row, table.columnCount() - 1), Qt::ToolTipRole).toString()
+            << table.data(table.index(row, table.columnCount() - 1)).toString();
 
     for (int slot = 0; slot < BusFrame::SLOT_COUNT; ++slot) {
         const ServoModel servo = bus.servo(slot);

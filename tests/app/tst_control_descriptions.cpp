@@ -334,7 +334,7 @@ void tst_control_descriptions::connect_by_keyboard()
     QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(window.worker());
     QCOMPARE(window.worker()->port_name(), QStringLiteral("/dev/no-such-port-2"));
-    QTRY_COMPARE(window.link_state(), servoWindow::LinkState::OpenFailed);
+    QTRY_COMPARE(window.session().link_state(), ServoSession::LinkState::OpenFailed);
     QCOMPARE(qobject_cast<QPushButton *>(control(window, "button_connect"))->text(),
         QStringLiteral("Connect"));
     QVERIFY2(window.status_text().startsWith("Can't open /dev/no-such-port-2: No such port"),
@@ -413,7 +413,7 @@ void tst_control_descriptions::keyboard_reaches_every_action()
     QCOMPARE(focused_name(), QStringLiteral("button_connect"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(window.worker());
-    QTRY_COMPARE(window.link_state(), servoWindow::LinkState::Polling);
+    QTRY_COMPARE(window.session().link_state(), ServoSession::LinkState::Polling);
     attach_servo(window);
 
     QVERIFY(tab_to(name));

@@ -208,7 +208,7 @@ void tst_servo_window::connect_starts_a_worker_on_the_chosen_port()
     QVERIFY(window.worker());
     QCOMPARE(window.worker()->port_name(), QStringLiteral("/dev/no-such-port-b"));
     QTRY_COMPARE_WITH_TIMEOUT(
-        window.link_state(), servoWindow::LinkState::OpenFailed, LINE_TIMEOUT_MS);
+        window.session().link_state(), ServoSession::LinkState::OpenFailed, LINE_TIMEOUT_MS);
     QVERIFY(window.worker()->isFinished());
     QCOMPARE(console().mid(0, 3),
         QStringList(
@@ -304,7 +304,7 @@ void tst_servo_window::connect_before_the_ports_are_listed_opens_the_first()
     QCOMPARE(window.worker()->port_name(), DEAD_PORTS.at(0));
     QCOMPARE(window.findChild<QComboBox *>("comList")->currentText(), DEAD_PORTS.at(0));
     QTRY_COMPARE_WITH_TIMEOUT(
-        window.link_state(), servoWindow::LinkState::OpenFailed, LINE_TIMEOUT_MS);
+        window.session().link_state(), ServoSession::LinkState::OpenFailed, LINE_TIMEOUT_MS);
 }
 
 void tst_servo_window::connect_again_replaces_the_worker_on_the_same_line()

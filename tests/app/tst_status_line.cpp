@@ -210,7 +210,7 @@ void tst_status_line::long_reasons_wrap_without_widening_the_window()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const int width = window.width();
     QVERIFY(fx.connect_to_dead_port());
-    QTRY_COMPARE(window.link_state(), servoWindow::LinkState::OpenFailed);
+    QTRY_COMPARE(window.session().link_state(), ServoSession::LinkState::OpenFailed);
     QVERIFY(window.status_text().size() > 200);
     QCoreApplication::processEvents();
     QCOMPARE(window.width(), width);
@@ -224,7 +224,7 @@ void tst_status_line::alerts_only_for_what_went_wrong()
     {
         Fixture fx(QStringList{Fixture::DEAD_PORT});
         QVERIFY(fx.connect_to_dead_port());
-        QTRY_COMPARE(fx.window().link_state(), servoWindow::LinkState::OpenFailed);
+        QTRY_COMPARE(fx.window().session().link_state(), ServoSession::LinkState::OpenFailed);
         QVERIFY2(status_line(fx)->alerting(), qPrintable(fx.window().status_text()));
     }
     Fixture fx;

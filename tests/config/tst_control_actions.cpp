@@ -579,7 +579,7 @@ void tst_control_actions::nothing_is_kept_after_a_failed_open()
 {
     Fixture fx(QStringList{Fixture::DEAD_PORT});
     QVERIFY(fx.connect_to_dead_port());
-    QTRY_COMPARE(fx.window().link_state(), servoWindow::LinkState::OpenFailed);
+    QTRY_COMPARE(fx.window().session().link_state(), ServoSession::LinkState::OpenFailed);
     // A servo handed in by hand: there is still no line to reach it.
     fx.receive(Fixture::data_frame(Fixture::APP_ID));
     fx.enter("edit_p1", "150");

@@ -116,7 +116,7 @@ void tst_servo_races::reply_of_the_old_link_after_connect()
 
     QVERIFY(fx.connect_held());
     QCOMPARE(fx.window().attached_app_id(), APP_ID);
-    QVERIFY(!fx.window().all_values_read());
+    QVERIFY(!fx.window().session().all_values_read());
 
     emit fx.worker()->slot_timeout(Fixture::REPLY_SLOT, false);
     QCOMPARE(fx.window().attached_app_id(), std::uint16_t(0));
@@ -139,19 +139,19 @@ void tst_servo_races::connect_to_another_servo_of_the_same_id_reads_it_afresh()
 
     QVERIFY(fx.connect_held());
     // Until it answers here, what the window holds of it is not current.
-    QVERIFY(!fx.window().all_values_read());
+    QVERIFY(!fx.window().session().all_values_read());
     QVERIFY(!fx.button("button_save_settings")->isEnabled());
     QVERIFY(!fx.button("button_load_settings")->isEnabled());
     QCOMPARE(fx.state("edit_p1"), QStringLiteral("off:11"));
     fx.new_frames();
 
     fx.receive(Fixture::data_frame(APP_ID));
-    QCOMPARE(fx.window().read_position(), 0);
+    QCOMPARE(fx.window().session().read_position(), 0);
     QCOMPARE(fx.new_frames(), QStringList{read_of(RANGE)});
     fx.receive(response(RANGE, RANGE_120));
     fx.receive(response(P1, 99));
     QCOMPARE(fx.state("edit_p1"), QStringLiteral("on:99"));
-    QVERIFY(!fx.window().all_values_read());
+    QVERIFY(!fx.window().session().all_values_read());
 }
 
 // During the settling wait after "Connect", and until the servo answers on
@@ -213,19 +213,19 @@ void tst_servo_races::edit_while_the_read_sequence_waits_for_the_same_item()
     QVERIFY(fx.connect_held());
     fx.receive(Fixture::data_frame(APP_ID));
     fx.receive(response(RANGE, RANGE_120));
-    QCOMPARE(fx.window().read_position(), 1);
+    QCOMPARE(fx.window().session().read_position(), 1);
     fx.enter("edit_p1", "150");
     fx.new_frames();
 
     fx.receive(response(P1, 120));
-    QCOMPARE(fx.window().read_position(), 2);
+    QCOMPARE(fx.window().session().read_position(), 2);
     QCOMPARE(fx.new_frames(), QStringList{read_of(P2)});
     QVERIFY2(
         !fx.window().status_text().contains("was written"), qPrintable(fx.window().status_text()));
 
     fx.receive(response(P1, 150));
     QCOMPARE(fx.window().status_text(), QStringLiteral("P1 = 150 saved and read back."));
-    QCOMPARE(fx.window().read_position(), 2);
+    QCOMPARE(fx.window().session().read_position(), 2);
 }
 
 // A Return in P1 while a load writes P1: each write has its own read-back,

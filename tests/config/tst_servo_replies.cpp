@@ -67,7 +67,7 @@ bool attached_three_read(Fixture &fx)
         fx.receive(Fixture::response(APP_ID, std::uint8_t(read_sequence[i]), 7));
     fx.new_frames();
     fx.console().clear();
-    return fx.window().read_position() == 3;
+    return fx.window().session().read_position() == 3;
 }
 
 QStringList trace_lines;
@@ -114,14 +114,14 @@ void tst_servo_replies::data_frame_attaches_and_reads_range()
     fx.receive(Fixture::data_frame(APP_ID));
 
     QCOMPARE(fx.window().attached_app_id(), APP_ID);
-    QCOMPARE(fx.window().read_position(), 0);
+    QCOMPARE(fx.window().session().read_position(), 0);
     QCOMPARE(fx.new_frames(), QStringList{"08 00 30 02 01 04 00 00 00 00"});
     QCOMPARE(fx.states(), before);
 
     // More data frames from the same servo change nothing.
     fx.receive(Fixture::data_frame(APP_ID));
     QCOMPARE(fx.new_frames(), QStringList());
-    QCOMPARE(fx.window().read_position(), 0);
+    QCOMPARE(fx.window().session().read_position(), 0);
 }
 
 void tst_servo_replies::nine_responses_cause_nine_reads_one_after_another()
@@ -138,7 +138,7 @@ void tst_servo_replies::nine_responses_cause_nine_reads_one_after_another()
         QCOMPARE(fx.all_frames().size(), i + 1);
 
         fx.receive(Fixture::response(APP_ID, std::uint8_t(read_sequence[i]), 0));
-        QCOMPARE(fx.window().read_position(), i + 1);
+        QCOMPARE(fx.window().session().read_position(), i + 1);
     }
 
     QStringList expected;
@@ -150,7 +150,7 @@ void tst_servo_replies::nine_responses_cause_nine_reads_one_after_another()
     fx.receive(Fixture::response(APP_ID, 4, 0));
     fx.receive(Fixture::response(APP_ID, 35, 0));
     QCOMPARE(fx.all_frames(), expected);
-    QCOMPARE(fx.window().read_position(), READ_SEQUENCE_END);
+    QCOMPARE(fx.window().session().read_position(), READ_SEQUENCE_END);
 }
 
 void tst_servo_replies::response_for_another_item_does_not_move_sequence_data()
@@ -193,14 +193,14 @@ void tst_servo_replies::response_for_another_item_does_not_move_sequence()
 
     fx.receive(Fixture::response(APP_ID, std::uint8_t(item), value));
 
-    QCOMPARE(fx.window().read_position(), answered);
+    QCOMPARE(fx.window().session().read_position(), answered);
     QCOMPARE(fx.new_frames(), QStringList());
     if (!field.isEmpty())
         QCOMPARE(fx.state(field), shown);
 
     // The awaited response still moves it on.
     fx.receive(Fixture::response(APP_ID, std::uint8_t(read_sequence[answered]), 0));
-    QCOMPARE(fx.window().read_position(), answered + 1);
+    QCOMPARE(fx.window().session().read_position(), answered + 1);
     QCOMPARE(fx.new_frames(), QStringList{read_of(read_sequence[answered + 1])});
 }
 
@@ -217,7 +217,7 @@ void tst_servo_replies::another_servo_is_listed_not_shown()
     fx.receive(from_other(BusFrame::PRIM_RESPONSE, P2, 99));
     fx.receive(from_other(0x31, P1, 5));
     QCOMPARE(fx.window().attached_app_id(), APP_ID);
-    QCOMPARE(fx.window().read_position(), 3);
+    QCOMPARE(fx.window().session().read_position(), 3);
     QCOMPARE(fx.state("edit_p2"), QStringLiteral("on:7"));
     QCOMPARE(fx.new_frames(), QStringList());
     QCOMPARE(fx.console().lines(), QStringList{"not find"});
@@ -244,8 +244,8 @@ void tst_servo_replies::picking_another_servo_reads_it_afresh()
 
     emit list->activated(1);
     QCOMPARE(fx.window().attached_app_id(), OTHER);
-    QCOMPARE(fx.window().attached_slot(), OTHER_SLOT);
-    QCOMPARE(fx.window().read_position(), 0);
+    QCOMPARE(fx.window().session().attached_slot(), OTHER_SLOT);
+    QCOMPARE(fx.window().session().read_position(), 0);
     QCOMPARE(fx.new_frames(), QStringList{read_of(4, "04 03")});
     QTRY_COMPARE(shown_in_list(fx), QStringLiteral("ID 772 · slot 5"));
     QCOMPARE(fx.window().status_text(),
@@ -340,7 +340,7 @@ void tst_servo_replies::first_response_of_new_servo_is_shown_before_attach()
     QVERIFY(fx.connect_held());
     fx.receive(Fixture::data_frame(APP_ID));
     fx.receive(Fixture::response(APP_ID, 4, 0));
-    QCOMPARE(fx.window().read_position(), 1); // P1 awaited from 258
+    QCOMPARE(fx.window().session().read_position(), 1); // P1 awaited from 258
     fx.window().servo_timeout();
     fx.new_frames();
 
@@ -350,7 +350,7 @@ void tst_servo_replies::first_response_of_new_servo_is_shown_before_attach()
     fx.receive(from_other(BusFrame::PRIM_RESPONSE, P1, 99));
     QCOMPARE(fx.state("edit_p1"), QStringLiteral("on:99"));
     QCOMPARE(fx.window().attached_app_id(), OTHER);
-    QCOMPARE(fx.window().read_position(), 0);
+    QCOMPARE(fx.window().session().read_position(), 0);
     QCOMPARE(fx.new_frames(), QStringList{read_of(4, "04 03")});
 }
 
@@ -375,7 +375,7 @@ void tst_servo_replies::rx_timeout_disables_all_controls_and_next_frame_reattach
     for (int i = 0; i < read_sequence.size(); ++i)
         fx.receive(Fixture::response(
             APP_ID, std::uint8_t(read_sequence[i]), values[i], read_sequence[i] == 34 ? 0xFF : 0));
-    QCOMPARE(fx.window().read_position(), READ_SEQUENCE_END);
+    QCOMPARE(fx.window().session().read_position(), READ_SEQUENCE_END);
     fx.new_frames();
 
     const QMap<QString, QString> attached = fx.states();
@@ -387,7 +387,7 @@ void tst_servo_replies::rx_timeout_disables_all_controls_and_next_frame_reattach
     fx.window().servo_timeout();
 
     QCOMPARE(fx.window().attached_app_id(), std::uint16_t(0));
-    QCOMPARE(fx.window().read_position(), READ_SEQUENCE_END);
+    QCOMPARE(fx.window().session().read_position(), READ_SEQUENCE_END);
     QCOMPARE(fx.new_frames(), QStringList());
     // Disabled, with texts, the toggle's state and its caption kept.
     for (const QString &name : Fixture::servo_control_names()) {
@@ -400,7 +400,7 @@ void tst_servo_replies::rx_timeout_disables_all_controls_and_next_frame_reattach
     // The same servo answers again: attached anew, from RANGE.
     fx.receive(Fixture::data_frame(APP_ID));
     QCOMPARE(fx.window().attached_app_id(), APP_ID);
-    QCOMPARE(fx.window().read_position(), 0);
+    QCOMPARE(fx.window().session().read_position(), 0);
     QCOMPARE(fx.new_frames(), QStringList{read_of(4)});
     fx.receive(Fixture::response(APP_ID, 4, 1));
     QCOMPARE(fx.new_frames(), QStringList{read_of(17)});

@@ -156,7 +156,7 @@ void tst_busy_port::connect_reports_and_changes_nothing_else()
     QVERIFY2(
         lines.value(4).startsWith(QStringLiteral("The system says: ")), qPrintable(lines.value(4)));
     // The window says it too, and does not claim a connection.
-    QTRY_COMPARE(rig.window().link_state(), servoWindow::LinkState::OpenFailed);
+    QTRY_COMPARE(rig.window().session().link_state(), ServoSession::LinkState::OpenFailed);
     QCOMPARE(
         rig.window().status_text(), QStringLiteral("Can't open %1: %2").arg(port, lines.value(3)));
     QCOMPARE(rig.button("button_connect")->text(), QStringLiteral("Connect"));

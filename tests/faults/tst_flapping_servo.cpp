@@ -94,13 +94,13 @@ void tst_flapping_servo::two_minutes_of_flapping()
             if (!was_attached && rig.window().attached_app_id() == APP_ID) {
                 ++attaches;
                 // Attached afresh: the read sequence starts over at RANGE.
-                QCOMPARE(rig.window().read_position(), 0);
+                QCOMPARE(rig.window().session().read_position(), 0);
                 QCOMPARE(worker->queued_frames().value(worker->queued_frames().size() - 1),
                     read_request(APP_ID, RANGE));
             }
-            if (rig.window().read_position() == READ_SEQUENCE_END && !was_read)
+            if (rig.window().session().read_position() == READ_SEQUENCE_END && !was_read)
                 ++completed_reads;
-            was_read = rig.window().read_position() == READ_SEQUENCE_END;
+            was_read = rig.window().session().read_position() == READ_SEQUENCE_END;
             sent = SerialThreadSteps::next_frame(*worker);
             QVERIFY(BusFrame::is_sound(sent));
         }

@@ -70,7 +70,7 @@ void tst_id_flood::made_up_ids_cannot_swamp_the_window()
     QVERIFY(real >= 0);
     emit list->activated(real);
     QCOMPARE(fx.window().attached_app_id(), Fixture::APP_ID);
-    QCOMPARE(fx.window().read_position(), 0);
+    QCOMPARE(fx.window().session().read_position(), 0);
 }
 
 QTEST_MAIN(tst_id_flood)

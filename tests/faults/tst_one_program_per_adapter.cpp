@@ -191,7 +191,7 @@ void tst_one_program_per_adapter::second_program_is_refused_and_sends_nothing()
         WindowRig refused({second_path});
         refused.press_connect();
         QTRY_COMPARE_WITH_TIMEOUT(
-            refused.window().link_state(), servoWindow::LinkState::OpenFailed, WAIT_MS);
+            refused.window().session().link_state(), ServoSession::LinkState::OpenFailed, WAIT_MS);
         QVERIFY2(refused.window().status_text().contains(in_use),
             qPrintable(refused.window().status_text()));
         QCOMPARE(refused.button("button_connect")->text(), QStringLiteral("Connect"));

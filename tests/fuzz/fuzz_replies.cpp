@@ -122,7 +122,8 @@ void reset_window()
     for (QLineEdit *field : window->findChildren<QLineEdit *>())
         field->clear();
     send_queued(false);
-    require(window->attached_app_id() == 0 && window->read_position() == 0, "window not reset");
+    require(window->attached_app_id() == 0 && window->session().read_position() == 0,
+        "window not reset");
 }
 
 // What the window queues when Return is pressed in a field holding this text.
@@ -163,7 +164,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     // its queue collects what the window asks to send.
     window = new servoWindow(fixed_ports({QStringLiteral("held-line")}), HeldLink::maker());
     window->get_servoes();
-    while (window->link_state() != servoWindow::LinkState::Polling)
+    while (window->session().link_state() != ServoSession::LinkState::Polling)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     return 0;
 }
@@ -196,7 +197,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
             ++cycles;
         }
         SerialThreadSteps::take_input(link, cycle);
-        require(window->read_position() >= 0 && window->read_position() <= READ_SEQUENCE_END,
+        require(window->session().read_position() >= 0
+                && window->session().read_position() <= READ_SEQUENCE_END,
             "read sequence out of range");
         check_sent(SerialThreadSteps::next_frame(link), false);
         send_queued(false);

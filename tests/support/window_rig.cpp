@@ -152,7 +152,7 @@ void WindowRig::close_window()
 
 bool WindowRig::all_values_read() const
 {
-    return win->all_values_read();
+    return win->session().all_values_read();
 }
 
 bool WindowRig::wait_until_all_values_read(int timeout_ms) const
@@ -178,7 +178,8 @@ bool WindowRig::connect_held()
     press_connect();
     return worker()
         && QTest::qWaitFor(
-            [this] { return win->link_state() == servoWindow::LinkState::Polling; }, LINE_WAIT_MS);
+            [this] { return win->session().link_state() == ServoSession::LinkState::Polling; },
+            LINE_WAIT_MS);
 }
 
 bool WindowRig::connect_and_attach()
