@@ -2,63 +2,27 @@
 // sends on a held line, and the bounds that keep it honest when a link stops,
 // a read goes unanswered or a device makes up application IDs.
 
-#include "config/parameter_items.h"
-#include "config/servo_session.h"
-#include "config/servo_session_p.h"
 #include "config/write_reply.h"
-#include "link/bus_frame.h"
-#include "link/serial_thread.h"
-#include "support/console_capture.h"
-#include "support/held_link.h"
+#include "support/held_session.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <memory>
-
 namespace {
 
-constexpr std::uint16_t APP_ID = 258;
-constexpr int SLOT = 3;
+constexpr std::uint16_t APP_ID = HeldSession::APP_ID;
+constexpr int SLOT = HeldSession::SLOT;
 
 QByteArray from(
     std::uint8_t prim, std::uint16_t app_id, int slot, std::uint8_t item = 0, int value = 0)
 {
-    QByteArray frame = BusFrame::make(prim, app_id, item, std::uint16_t(value));
-    BusFrame::address(frame, slot);
-    return frame;
+    return HeldSession::from(prim, app_id, slot, item, value);
 }
 
 QByteArray response(std::uint8_t item, int value)
 {
-    return from(BusFrame::PRIM_RESPONSE, APP_ID, SLOT, item, value);
+    return HeldSession::response(item, value);
 }
-
-/// A session on a held line: the test plays the servo.
-struct HeldSession
-{
-    ServoSession session{HeldLink::maker()};
-    ConsoleCapture console;
-
-    HeldSession() { connect_again(); }
-    ~HeldSession() { session.stop_link(); }
-
-    void connect_again()
-    {
-        session.start_link(QStringLiteral("held-line"));
-        QTRY_COMPARE(session.link_state(), ServoSession::LinkState::Polling);
-    }
-
-    bool attached_and_read()
-    {
-        ServoSessionFeed::receive(session, from(BusFrame::PRIM_DATA, APP_ID, SLOT));
-        for (std::uint8_t item : servo_param_prims)
-            ServoSessionFeed::receive(session, response(item, 1));
-        return session.all_values_read();
-    }
-
-    QList<QByteArray> queued() const { return session.worker()->queued_frames(); }
-};
 
 } // namespace
 
