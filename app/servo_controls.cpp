@@ -62,18 +62,15 @@ ServoControls::ServoControls(
     , window(window)
     , bus_writing(std::move(bus_writing))
 {
-    for (const Position &position : POSITIONS) {
+    const auto place = [grid, window](const Position &position) {
         QPushButton *button
             = make_button(window, position.control, QString::fromUtf8(position.caption));
         grid->addWidget(button, POSITION_ROW, position.column);
-        setting_buttons.insert(QLatin1String(position.control), button);
-    }
-    button_left = button_of("button_left");
-    button_center = button_of("button_center");
-    button_right = button_of("button_right");
-    setting_buttons.remove(QStringLiteral("button_left"));
-    setting_buttons.remove(QStringLiteral("button_center"));
-    setting_buttons.remove(QStringLiteral("button_right"));
+        return button;
+    };
+    button_left = place(POSITIONS[0]);
+    button_center = place(POSITIONS[1]);
+    button_right = place(POSITIONS[2]);
     edit_center = make_field(window, "edit_center");
     grid->addWidget(edit_center, 2, 1);
     build_setting_controls(grid);

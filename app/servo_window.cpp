@@ -54,8 +54,10 @@ servoWindow::~servoWindow()
     // go nowhere. The bus window goes first, and with it any writing of its
     // own; what has left the link is still saved.
     delete bus_window;
-    conversation.disconnect(this);
-    conversation.disconnect(bus_table);
+    for (QObject *listener : std::initializer_list<QObject *>{this, bus_table, settings})
+        conversation.disconnect(listener);
+    controls->disconnect(this);
+    settings->disconnect(this);
     conversation.stop_link();
 }
 
