@@ -54,6 +54,8 @@ ExitCode write_in_turn(ServoLine &line, Terminal &terminal, const QString &name,
         if (print_held && read_back)
             terminal.result(setting_line(report.item, report.held));
     });
+    // Each setting sent shows in the progress at once, and the end is judged at once.
+    QObject::connect(&writing, &WriteChain::progress, [&line] { line.look_soon(); });
     QObject::connect(&writing, &WriteChain::finished, [&](const ServoSession::LoadReport &load) {
         finished = load;
         line.look_soon();
