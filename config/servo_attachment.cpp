@@ -45,7 +45,7 @@ void servoWindow::servo_detached(std::uint16_t app_id, int slot, ServoSession::D
     switch (why) {
     case ServoSession::Detach::Silent:
         silent_servo = app_id;
-        show_alert(status_text::servo_silent(app_id, slot));
+        show_alert(WindowText::servo_silent(app_id, slot));
         break;
     case ServoSession::Detach::NotOnLink:
         silent_servo = app_id;
