@@ -216,7 +216,7 @@ QString BusTable::heading(int column)
     const Setting *setting = setting_of(item_of_column(column));
     if (!setting)
         return QString();
-    return setting->caption ? QString::fromUtf8(setting->caption) : item_title(setting->item);
+    return setting->caption ? setting_text(setting->caption) : item_title(setting->item);
 }
 
 int BusTable::rowCount(const QModelIndex &parent) const

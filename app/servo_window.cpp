@@ -73,7 +73,8 @@ servoWindow::~servoWindow()
 
 void servoWindow::UI()
 {
-    button_connect = make_button(this, "button_connect", QStringLiteral("Connect"));
+    button_connect = make_button(this, "button_connect", QString());
+    show_connect_state(button_connect, QString());
     servoList = new ServoList(this);
     servoList->setObjectName(QStringLiteral("servoList"));
     comList = new PortList(list_ports, this);
@@ -175,13 +176,13 @@ void servoWindow::build_setting_controls()
         case Shown::Field: {
             QLineEdit *field = make_field(this, setting.control);
             glayout->addWidget(field, setting.row, setting.column);
-            put_caption(field, QString::fromUtf8(setting.caption));
+            put_caption(field, setting_text(setting.caption));
             setting_fields.insert(setting.item, field);
             break;
         }
         case Shown::Toggle: {
             QPushButton *toggle
-                = make_button(this, setting.control, QString::fromUtf8(setting.choices[0].caption));
+                = make_button(this, setting.control, setting_text(setting.choices[0].caption));
             toggle->setCheckable(true);
             glayout->addWidget(toggle, setting.row, setting.column);
             setting_buttons.insert(QLatin1String(setting.control), toggle);
@@ -190,7 +191,7 @@ void servoWindow::build_setting_controls()
         case Shown::Buttons:
             for (const SettingChoice &choice : choices_of(setting)) {
                 QPushButton *button
-                    = make_button(this, choice.control, QString::fromUtf8(choice.caption));
+                    = make_button(this, choice.control, setting_text(choice.caption));
                 glayout->addWidget(button, choice.row, choice.column);
                 setting_buttons.insert(QLatin1String(choice.control), button);
             }
