@@ -73,20 +73,19 @@ servoWindow::~servoWindow()
 
 void servoWindow::UI()
 {
-    button_connect = make_button(this, "button_connect", QStringLiteral("Connect"));
+    button_connect = make_button(this, "button_connect", QString());
+    show_connect_state(button_connect, QString());
     servoList = new ServoList(this);
     servoList->setObjectName(QStringLiteral("servoList"));
     comList = new PortList(list_ports, this);
     comList->setObjectName(QStringLiteral("comList"));
 
-    button_left = make_button(this, "button_left", QStringLiteral("Left"));
-    button_center = make_button(this, "button_center", QStringLiteral("Center"));
-    button_right = make_button(this, "button_right", QStringLiteral("Right"));
+    button_left = make_button(this, "button_left", tr("Left"));
+    button_center = make_button(this, "button_center", tr("Center"));
+    button_right = make_button(this, "button_right", tr("Right"));
     edit_center = make_field(this, "edit_center");
-    button_save_settings
-        = make_button(this, "button_save_settings", QStringLiteral("&Save settings…"));
-    button_load_settings
-        = make_button(this, "button_load_settings", QStringLiteral("&Load settings…"));
+    button_save_settings = make_button(this, "button_save_settings", tr("&Save settings…"));
+    button_load_settings = make_button(this, "button_load_settings", tr("&Load settings…"));
     button_all_servos = make_button(this, "button_all_servos", tr("&All servos…"));
 
     status_line = new StatusLine(this);
@@ -138,9 +137,7 @@ void servoWindow::UI()
     connect(comList, QOverload<int>::of(&QComboBox::activated), this, [this] {
         const QString port = conversation.port_name();
         if (conversation.link_running() && comList->chosen_port() != port)
-            show_note(QStringLiteral("%1 is chosen: press Connect to use it. The values shown "
-                                     "are from %2.")
-                          .arg(comList->chosen_port(), port));
+            show_note(WindowText::chosen_while_connected(comList->chosen_port(), port));
         else
             show_where_things_stand();
     });
@@ -158,13 +155,12 @@ void servoWindow::UI()
     update_settings_buttons();
     connect_controls();
     describe_controls(this);
-    describe_marked_button({button_120, button_90, button_180}, QStringLiteral("Current range"));
-    describe_marked_button(
-        {button_left, button_center, button_right}, QStringLiteral("Last position commanded"));
+    describe_marked_button({button_120, button_90, button_180}, WindowText::current_range());
+    describe_marked_button({button_left, button_center, button_right}, WindowText::last_position());
     install_accessible_interfaces(this);
     show_where_things_stand();
 
-    setWindowTitle(QStringLiteral("Servo Configuration"));
+    setWindowTitle(tr("Servo Configuration"));
     const QPixmap icon(QStringLiteral("vy.png"));
     if (!icon.isNull())
         setWindowIcon(QIcon(icon));
@@ -180,13 +176,13 @@ void servoWindow::build_setting_controls()
         case Shown::Field: {
             QLineEdit *field = make_field(this, setting.control);
             glayout->addWidget(field, setting.row, setting.column);
-            put_caption(field, QString::fromUtf8(setting.caption));
+            put_caption(field, setting_text(setting.caption));
             setting_fields.insert(setting.item, field);
             break;
         }
         case Shown::Toggle: {
             QPushButton *toggle
-                = make_button(this, setting.control, QString::fromUtf8(setting.choices[0].caption));
+                = make_button(this, setting.control, setting_text(setting.choices[0].caption));
             toggle->setCheckable(true);
             glayout->addWidget(toggle, setting.row, setting.column);
             setting_buttons.insert(QLatin1String(setting.control), toggle);
@@ -195,7 +191,7 @@ void servoWindow::build_setting_controls()
         case Shown::Buttons:
             for (const SettingChoice &choice : choices_of(setting)) {
                 QPushButton *button
-                    = make_button(this, choice.control, QString::fromUtf8(choice.caption));
+                    = make_button(this, choice.control, setting_text(choice.caption));
                 glayout->addWidget(button, choice.row, choice.column);
                 setting_buttons.insert(QLatin1String(choice.control), button);
             }
@@ -247,16 +243,21 @@ void servoWindow::connect_session()
     connect(&conversation, &ServoSession::reads_unanswered_changed, this,
         &servoWindow::show_where_things_stand);
     connect(&conversation, &ServoSession::write_started, this,
-        [this](std::uint8_t item, int value) { show_note(status_text::writing(item, value)); });
+        [this](std::uint8_t item, int value) { show_note(WindowText::writing(item, value)); });
     connect(&conversation, &ServoSession::write_finished, this, &servoWindow::write_finished);
     connect(&conversation, &ServoSession::load_progress, this,
         [this](const ServoSession::LoadReport &load) {
             update_settings_buttons();
-            show_note(status_text::load_progress(load));
+            show_note(WindowText::load_progress(load));
             if (close_question)
                 close_question->follow(load);
         });
     connect(&conversation, &ServoSession::load_finished, this, &servoWindow::load_finished);
+    connect(
+        &conversation, &ServoSession::requests_dropped, this, [](const QList<QByteArray> &frames) {
+            for (const QByteArray &frame : frames)
+                console_line(WindowText::not_sent(frame));
+        });
     connect(&conversation, &ServoSession::load_finished, this,
         [this](const ServoSession::LoadReport &load) {
             if (close_question)
@@ -279,9 +280,7 @@ void servoWindow::get_servoes()
     // port chosen is the port opened, or none at all.
     comList->refresh();
     if (comList->chosen_missing()) {
-        show_alert(QStringLiteral("%1 is not there: plug the adapter back in, or choose another "
-                                  "port. Nothing was opened.")
-                       .arg(comList->chosen_port()));
+        show_alert(WindowText::chosen_port_missing(comList->chosen_port()));
         return;
     }
     sth = make_link(this, comList->chosen_port(), tick_counter);
@@ -295,6 +294,11 @@ void servoWindow::link_state_changed()
     // No worker holds a port until the new one has opened it.
     const bool holding = state == LinkState::Settling || state == LinkState::Polling;
     show_connect_state(button_connect, holding ? conversation.port_name() : QString());
+    // Standard output hears what went wrong too, with the system's own words.
+    if (state == LinkState::OpenFailed || state == LinkState::Lost)
+        if (const std::optional<LinkFailure> &failure = conversation.link_failure())
+            for (const QString &line : WindowText::failure_lines(*failure))
+                console_line(line);
     if (state == LinkState::Settling)
         settling_clock.start();
     else
@@ -345,17 +349,17 @@ void servoWindow::refresh_status()
     const bool no_ports = comList->listed() && comList->count() == 0;
     const QString now = status_note
         ? *status_note
-        : status_text::standing(conversation, {no_ports, before_connect, replaced_servo});
+        : WindowText::standing(conversation, {no_ports, before_connect, replaced_servo});
     const LinkState link = conversation.link_state();
     const bool alert = load_report
         || (status_note ? note_is_alert : link == LinkState::OpenFailed || link == LinkState::Lost);
-    QString said = load_report ? now + QLatin1Char(' ') + *load_report : now;
+    QString said = load_report ? WindowText::then(now, *load_report) : now;
     // What the controls would reach is said whatever else is.
     const std::uint16_t app_id = conversation.attached_app_id();
     const QMap<std::uint16_t, QList<int>> shared
         = answering_shared_ids(conversation.servos_heard());
     if (!status_note && app_id != 0 && shared.contains(app_id))
-        said += QLatin1Char(' ') + status_text::id_clash(app_id, shared.value(app_id));
+        said = WindowText::then(said, WindowText::id_clash(app_id, shared.value(app_id)));
     status_line->say(said, alert);
 }
 

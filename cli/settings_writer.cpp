@@ -3,7 +3,6 @@
 #include "cli/servo_line.h"
 #include "cli/settings_lines.h"
 #include "cli/terminal.h"
-#include "config/status_text.h"
 
 #include <optional>
 
@@ -38,8 +37,9 @@ ExitCode refused_code(ServoSession::Refusal refusal)
 }
 
 ExitCode write_in_turn(ServoLine &line, Terminal &terminal, const QString &name,
-    const QList<std::pair<std::uint8_t, int>> &writes, bool print_held)
+    const QList<std::pair<std::uint8_t, int>> &writes, ServoctlText::Writes kind)
 {
+    const bool print_held = kind == ServoctlText::Writes::Set;
     ServoSession &session = line.session();
     std::optional<ServoSession::LoadReport> finished;
     QObject context;
@@ -55,7 +55,7 @@ ExitCode write_in_turn(ServoLine &line, Terminal &terminal, const QString &name,
 
     const ServoSession::Refusal refusal = session.start_load(name, writes);
     if (refusal != ServoSession::Refusal::None) {
-        terminal.problem(status_text::refused(session, refusal));
+        terminal.problem(ServoctlText::refused(session, refusal));
         return refused_code(refusal);
     }
     ExitCode code = line.wait(
@@ -64,8 +64,8 @@ ExitCode write_in_turn(ServoLine &line, Terminal &terminal, const QString &name,
                 return ExitCode::Ok;
             return std::nullopt;
         },
-        [&session] {
-            return session.load() ? status_text::load_progress(*session.load()) : QString();
+        [&session, kind] {
+            return session.load() ? ServoctlText::writing(*session.load(), kind) : QString();
         });
     // Stopped early, the link ends the load: a write that left is followed
     // by its save, and the report says what became of each setting.
@@ -74,9 +74,9 @@ ExitCode write_in_turn(ServoLine &line, Terminal &terminal, const QString &name,
     if (!finished)
         return code;
     if (all_confirmed(*finished)) {
-        terminal.note(status_text::load_finished(*finished));
+        terminal.note(ServoctlText::written(*finished, kind));
         return code;
     }
-    terminal.problem(status_text::load_finished(*finished));
+    terminal.problem(ServoctlText::written(*finished, kind));
     return first_failure(code, ExitCode::NotHeld);
 }

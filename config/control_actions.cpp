@@ -24,10 +24,10 @@ void servoWindow::connect_controls()
     // focus to its group before its handler may disable it, so that a
     // repeated key acts on nothing. Made first, so connected first.
     auto *positions = new ButtonGroupFocus({button_left, button_center, button_right},
-        QStringLiteral("Position buttons"), QStringLiteral("Last position commanded"), this);
+        tr("Position buttons"), WindowText::last_position(), this);
     positions->setObjectName(QStringLiteral("position_buttons"));
     auto *ranges = new ButtonGroupFocus({button_120, button_90, button_180},
-        QStringLiteral("Travel range buttons"), QStringLiteral("Current range"), this);
+        tr("Travel range buttons"), WindowText::current_range(), this);
     ranges->setObjectName(QStringLiteral("range_buttons"));
 
     connect(button_left, &QPushButton::pressed, this, &servoWindow::button_left_down);
@@ -105,11 +105,11 @@ bool servoWindow::refused_beside_bus()
     const QMap<std::uint16_t, QList<int>> shared
         = answering_shared_ids(conversation.servos_heard());
     if (shared.contains(app_id)) {
-        show_alert(status_text::shared_id_refused(app_id, shared.value(app_id)));
+        show_alert(WindowText::shared_id_refused(app_id, shared.value(app_id)));
         return true;
     }
     if (bus_window && bus_window->writing()) {
-        show_alert(status_text::bus_writing_refused());
+        show_alert(WindowText::bus_writing_refused());
         return true;
     }
     return false;
@@ -122,7 +122,7 @@ void servoWindow::write_setting(std::uint8_t item, int value)
         return;
     const ServoSession::Refusal refusal = conversation.write_setting(item, value);
     if (refusal != ServoSession::Refusal::None)
-        show_alert(status_text::refused(conversation, refusal));
+        show_alert(WindowText::refused(conversation, refusal));
 }
 
 void servoWindow::write_field(std::uint8_t item)
@@ -131,7 +131,7 @@ void servoWindow::write_field(std::uint8_t item)
     user_acted();
     const FieldNumber number = read_field_number(field->text(), value_range(item));
     if (number.verdict != FieldNumber::Verdict::Fits) {
-        const QString reason = status_text::number_refused(item, field->text());
+        const QString reason = WindowText::number_refused(item, field->text());
         mark_refused(field, true, reason);
         show_alert(reason);
         // Said once: leaving the field later repeats nothing.
@@ -145,7 +145,7 @@ void servoWindow::write_field(std::uint8_t item)
     }
     const ServoSession::Refusal refusal = conversation.write_setting(item, number.value);
     if (refusal != ServoSession::Refusal::None) {
-        show_alert(status_text::refused(conversation, refusal));
+        show_alert(WindowText::refused(conversation, refusal));
         return;
     }
     field->setModified(false);
@@ -189,12 +189,12 @@ void servoWindow::move_to(QPushButton *pressed, std::uint8_t position)
         return;
     const ServoSession::Refusal refusal = conversation.move_to(position);
     if (refusal != ServoSession::Refusal::None) {
-        show_alert(status_text::refused(conversation, refusal));
+        show_alert(WindowText::refused(conversation, refusal));
         return;
     }
     for (QPushButton *button : {button_left, button_center, button_right})
         button->setEnabled(button != pressed);
-    show_note(status_text::moving(position));
+    show_note(WindowText::moving(position));
 }
 
 void servoWindow::button_left_down()
@@ -274,7 +274,7 @@ void servoWindow::button_motor_dir_toggled(bool checked)
     const ServoSession::Refusal refusal = conversation.can_send();
     if (refusal != ServoSession::Refusal::None) {
         show_motor_direction(!checked);
-        show_alert(status_text::refused(conversation, refusal));
+        show_alert(WindowText::refused(conversation, refusal));
         return;
     }
     // The caption always says what the toggle's state means; the read-back

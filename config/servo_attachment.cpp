@@ -45,7 +45,7 @@ void servoWindow::servo_detached(std::uint16_t app_id, int slot, ServoSession::D
     switch (why) {
     case ServoSession::Detach::Silent:
         silent_servo = app_id;
-        show_alert(status_text::servo_silent(app_id, slot));
+        show_alert(WindowText::servo_silent(app_id, slot));
         break;
     case ServoSession::Detach::NotOnLink:
         silent_servo = app_id;
@@ -130,7 +130,7 @@ void servoWindow::show_motor_direction(bool reverse)
     const Setting &setting = *setting_of(MOTOR_POLARITY);
     const QSignalBlocker showing_only(button_motor_dir);
     button_motor_dir->setChecked(reverse);
-    button_motor_dir->setText(QString::fromUtf8(setting.choices[reverse ? 1 : 0].caption));
+    button_motor_dir->setText(setting_text(setting.choices[reverse ? 1 : 0].caption));
 }
 
 void servoWindow::reset_id()

@@ -2,6 +2,7 @@
 
 #include "config/request_ledger.h"
 #include "config/settings_table.h"
+#include "link/port_diagnosis.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -127,14 +128,16 @@ public:
     void use_link(SerialThread *link);
     /// Stops the current link (see SerialThread::stop()), takes in what it
     /// reported before it stopped, and ends what was in flight on it: writes
-    /// that left are "not confirmed", the rest "not sent", each told on
-    /// standard output, and a load stops.
+    /// that left are "not confirmed", the rest "not sent", the requests that
+    /// never left are told by requests_dropped(), and a load stops.
     void stop_link();
     SerialThread *link() const { return current_link; }
     LinkState link_state() const { return link_now; }
     QString port_name() const;
-    /// Why the port could not be opened or was lost, in plain words.
-    QString link_failure() const { return failure; }
+    /// What the link reported of its port's failure: why it could not be
+    /// opened, or that it was lost; nothing until either happens on the
+    /// current link.
+    const std::optional<LinkFailure> &link_failure() const { return failure; }
     /// What is left of the settling wait.
     qint64 settle_left_ms() const;
     /// A link holds its port and takes requests.
@@ -241,6 +244,9 @@ signals:
     void load_progress(const ServoSession::LoadReport &load);
     /// A load ended, whole or stopped; the session holds no load any more.
     void load_finished(const ServoSession::LoadReport &load);
+    /// The link stopped with \a frames still waiting to be sent, oldest
+    /// first: they never left.
+    void requests_dropped(const QList<QByteArray> &frames);
 
 private:
     friend class ServoSessionFeed;
@@ -255,8 +261,8 @@ private:
 
     void link_opened();
     void link_polling();
-    void link_open_failed(const QString &reason);
-    void link_lost(const QString &reason);
+    void link_open_failed(const OpenFailure &why);
+    void link_lost(const PortLoss &loss);
     void set_link_state(LinkState state);
 
     void note_heard(std::uint16_t app_id, int slot);
@@ -279,7 +285,7 @@ private:
     QString current_port;
     int link_generation = 0;
     LinkState link_now = LinkState::NotConnected;
-    QString failure;
+    std::optional<LinkFailure> failure;
     QElapsedTimer settling_since;
 
     std::array<std::optional<HeardServo>, 32> heard;

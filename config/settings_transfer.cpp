@@ -8,7 +8,6 @@
 #include "app/settings_comparison.h"
 #include "config/parameter_items.h"
 #include "config/settings_file.h"
-#include "link/echoed_text.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -16,12 +15,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-
-namespace {
-
-const QString FILE_FILTER = QStringLiteral("Servo settings (*.json);;All files (*)");
-
-} // namespace
 
 void servoWindow::update_settings_buttons()
 {
@@ -34,17 +27,15 @@ void servoWindow::save_settings()
     user_acted();
     const std::uint16_t app_id = conversation.attached_app_id();
     const quint64 attachment = conversation.attachment();
-    const QString path = QFileDialog::getSaveFileName(this,
-        QStringLiteral("Save the servo's settings"),
-        QDir::home().filePath(QStringLiteral("servo-%1-settings.json").arg(app_id)), FILE_FILTER);
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save the servo's settings"),
+        QDir::home().filePath(QStringLiteral("servo-%1-settings.json").arg(app_id)),
+        WindowText::settings_files());
     if (path.isEmpty())
         return;
     // The file is named after the servo it was asked for; while the dialog
     // was open that servo may have gone and another taken its place.
     if (conversation.attachment() != attachment) {
-        show_alert(QStringLiteral("Not saved: servo ID %1 stopped answering or another servo was "
-                                  "attached while the file was chosen. Nothing was written.")
-                       .arg(app_id));
+        show_alert(WindowText::save_servo_changed(app_id));
         return;
     }
     save_settings_to(path);
@@ -54,19 +45,17 @@ bool servoWindow::save_settings_to(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
     if (!all_values_read()) {
-        show_alert(QStringLiteral("Not saved: the servo's values are not all read yet."));
+        show_alert(WindowText::save_values_unread());
         return false;
     }
     const ServoSettings settings = ServoSettings::held_by(conversation);
     // Replaces the file whole or not at all: a failed save leaves an earlier file as it was.
     QString error;
     if (!settings.save(path, error)) {
-        show_alert(QStringLiteral("Not saved: %1: %2.").arg(echoed(name), error));
+        show_alert(WindowText::save_failed(name, error));
         return false;
     }
-    show_note(
-        QStringLiteral("Saved the settings of servo ID %1 in slot %2 to %3.")
-            .arg(QString::number(settings.app_id), QString::number(settings.slot), echoed(name)));
+    show_note(WindowText::saved(settings.app_id, settings.slot, name));
     return true;
 }
 
@@ -74,7 +63,7 @@ void servoWindow::load_settings()
 {
     user_acted();
     const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Load settings into the servo"), QDir::homePath(), FILE_FILTER);
+        this, tr("Load settings into the servo"), QDir::homePath(), WindowText::settings_files());
     if (!path.isEmpty())
         load_settings_from(path);
 }
@@ -84,11 +73,11 @@ void servoWindow::load_settings_from(const QString &path)
     user_acted();
     const QString name = QFileInfo(path).fileName();
     if (!all_values_read()) {
-        show_alert(QStringLiteral("Not loaded: the servo's values are not all read yet."));
+        show_alert(WindowText::load_values_unread());
         return;
     }
     if (conversation.load()) {
-        show_alert(status_text::refused(conversation, ServoSession::Refusal::Loading));
+        show_alert(WindowText::refused(conversation, ServoSession::Refusal::Loading));
         return;
     }
     if (refused_beside_bus())
@@ -96,23 +85,20 @@ void servoWindow::load_settings_from(const QString &path)
     QString error;
     const std::optional<ServoSettings> settings = ServoSettings::load(path, error);
     if (!settings) {
-        show_alert(
-            QStringLiteral("Not loaded: %1: %2. Nothing was written.").arg(echoed(name), error));
+        show_alert(WindowText::load_refused(name, error));
         return;
     }
     const QMap<std::uint8_t, int> held = conversation.values();
     const QList<std::uint8_t> differing = settings->differing_from(held);
     if (differing.isEmpty()) {
-        show_note(
-            QStringLiteral("%1 holds what the servo holds: nothing to write.").arg(echoed(name)));
+        show_note(WindowText::nothing_to_load(name));
         return;
     }
     QList<std::pair<std::uint8_t, int>> writes;
     for (std::uint8_t item : differing)
         writes.append({item, settings->values.value(item)});
-    const QString servo = QStringLiteral("ID %1 in slot %2")
-                              .arg(conversation.attached_app_id())
-                              .arg(conversation.attached_slot());
+    const QString servo
+        = WindowText::servo_in_slot(conversation.attached_app_id(), conversation.attached_slot());
     auto *comparison = new SettingsComparison(held, servo, *settings, name, this);
     comparison->setAttribute(Qt::WA_DeleteOnClose);
     // Only the servo the comparison was made against may take the writes.
@@ -120,19 +106,17 @@ void servoWindow::load_settings_from(const QString &path)
     connect(comparison, &QDialog::accepted, this, [=] {
         user_acted();
         if (conversation.attachment() != compared || !all_values_read()) {
-            show_alert(
-                QStringLiteral("Not loaded: the servo changed meanwhile. Nothing was written."));
+            show_alert(WindowText::load_servo_changed());
             return;
         }
         if (refused_beside_bus())
             return;
         const ServoSession::Refusal refusal = conversation.start_load(name, writes);
         if (refusal != ServoSession::Refusal::None)
-            show_alert(status_text::refused(conversation, refusal));
+            show_alert(WindowText::refused(conversation, refusal));
     });
-    connect(comparison, &QDialog::rejected, this, [this, name] {
-        show_note(QStringLiteral("%1 was not loaded: nothing was written.").arg(echoed(name)));
-    });
+    connect(comparison, &QDialog::rejected, this,
+        [this, name] { show_note(WindowText::load_declined(name)); });
     comparison->open();
 }
 
@@ -140,7 +124,7 @@ void servoWindow::write_finished(const ServoSession::WriteReport &report, bool i
 {
     if (in_load)
         return;
-    const QString outcome = status_text::write_finished(report);
+    const QString outcome = WindowText::write_finished(report);
     if (outcome.isEmpty())
         return;
     if (report.outcome == ServoSession::Outcome::Confirmed)
@@ -158,11 +142,11 @@ void servoWindow::load_finished(const ServoSession::LoadReport &load)
         const bool all_confirmed = std::all_of(load.done.cbegin(), load.done.cend(),
             [](const auto &write) { return write.outcome == ServoSession::Outcome::Confirmed; });
         if (all_confirmed)
-            show_note(status_text::load_finished(load));
+            show_note(WindowText::load_finished(load));
         else
-            show_alert(status_text::load_finished(load));
+            show_alert(WindowText::load_finished(load));
         return;
     }
-    load_report = status_text::load_finished(load);
+    load_report = WindowText::load_finished(load);
     refresh_status();
 }
