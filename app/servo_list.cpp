@@ -59,6 +59,13 @@ ServoList::ServoList(QWidget *parent)
 {
     setModel(servos);
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // An entry of the longest ID and slot shows whole, however narrow the
+    // window's other captions make its column (in Chinese, say).
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QString longest = entry_text({65535, 31, false}, {});
+    const QSize text(fontMetrics().horizontalAdvance(longest), fontMetrics().height());
+    setMinimumWidth(style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this).width());
     setEnabled(false);
     connect(this, QOverload<int>::of(&QComboBox::activated), this, &ServoList::chosen);
 }

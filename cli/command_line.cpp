@@ -105,17 +105,84 @@ QString option_names(const OptionEntry &entry)
     return names;
 }
 
-/// \a text cut into lines of at most \a width characters, each indented by \a indent.
+/// Columns a character takes on a terminal: two for the wide characters of
+/// East Asian scripts, one for the rest.
+int columns_of(char32_t c)
+{
+    const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF)
+        || (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF)
+        || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60)
+        || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+    return wide ? 2 : 1;
+}
+
+/// Punctuation a line never begins with, and punctuation it never ends with.
+bool is_closing(char32_t c)
+{
+    return QStringLiteral("，。、：；？！）」』】”’》〉．,.;:?!)]}%").contains(QChar(char16_t(c)));
+}
+
+bool is_opening(char32_t c)
+{
+    return QStringLiteral("（「『【“‘《〈([{").contains(QChar(char16_t(c)));
+}
+
+/// \a text cut into lines of at most \a width columns, each indented by
+/// \a indent. Lines break at spaces, and between the characters of scripts
+/// written without them (Chinese), though never before closing punctuation
+/// or after opening punctuation.
 QString wrapped(const QString &text, int indent, int width = 79)
 {
+    // The pieces a line may break between, each with whether a space came
+    // before it.
+    struct Piece
+    {
+        QString text;
+        int columns = 0;
+        bool spaced = false;
+    };
+    QList<Piece> pieces;
+    bool space_before = false;
+    bool after_wide = false;
+    bool after_opening = false;
+    for (int at = 0; at < text.size();) {
+        const bool pair = text.at(at).isHighSurrogate() && at + 1 < text.size()
+            && text.at(at + 1).isLowSurrogate();
+        const char32_t c = pair ? QChar::surrogateToUcs4(text.at(at), text.at(at + 1))
+                                : char32_t(text.at(at).unicode());
+        const QString character = text.mid(at, pair ? 2 : 1);
+        at += pair ? 2 : 1;
+        if (c == ' ') {
+            space_before = true;
+            continue;
+        }
+        const bool wide = columns_of(c) == 2;
+        const bool starts = pieces.isEmpty() || space_before
+            || ((wide || after_wide) && !is_closing(c) && !after_opening);
+        if (starts)
+            pieces << Piece{character, columns_of(c), space_before};
+        else {
+            pieces.last().text += character;
+            pieces.last().columns += columns_of(c);
+        }
+        space_before = false;
+        after_wide = wide;
+        after_opening = is_opening(c);
+    }
+
     QStringList lines;
     QString line;
-    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (!line.isEmpty() && indent + line.size() + 1 + word.size() > width) {
+    int line_columns = 0;
+    for (const Piece &piece : pieces) {
+        const int space = !line.isEmpty() && piece.spaced ? 1 : 0;
+        if (!line.isEmpty() && indent + line_columns + space + piece.columns > width) {
             lines << line;
-            line.clear();
+            line = piece.text;
+            line_columns = piece.columns;
+            continue;
         }
-        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        line += (space ? QStringLiteral(" ") : QString()) + piece.text;
+        line_columns += space + piece.columns;
     }
     if (!line.isEmpty())
         lines << line;

@@ -68,6 +68,7 @@ private slots:
     void servoctl_and_servo_sim_speak_german_data();
     void servoctl_and_servo_sim_speak_german();
     void what_scripts_read_stays_as_it_is();
+    void help_in_chinese_fits_a_terminal();
 };
 
 void tst_user_language::initTestCase()
@@ -144,6 +145,26 @@ void tst_user_language::what_scripts_read_stays_as_it_is()
     QVERIFY2(file.out.contains(QStringLiteral("\"format\": \"servo-config settings\""))
             && file.out.contains(QStringLiteral("\"p1\":")),
         qPrintable(file.out));
+}
+
+// Chinese is written without spaces: servoctl's help breaks its lines
+// between the characters, each two columns wide on a terminal.
+void tst_user_language::help_in_chinese_fits_a_terminal()
+{
+    QProcessEnvironment chinese = QProcessEnvironment::systemEnvironment();
+    chinese.insert(QStringLiteral("LANGUAGE"), QStringLiteral("zh_CN"));
+    const Run help = run(QStringLiteral(SERVOCTL_PROGRAM), {"set", "--help"}, chinese);
+    QCOMPARE(help.exit_code, 0);
+    QVERIFY2(help.out.contains(QStringLiteral("舵机")), qPrintable(help.out));
+    for (const QString &line : help.out.split(QLatin1Char('\n'))) {
+        int columns = 0;
+        for (const QChar c : line)
+            columns += (c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF)
+                    || (c.unicode() >= 0xFF00 && c.unicode() <= 0xFF60)
+                ? 2
+                : 1;
+        QVERIFY2(columns <= 80, qPrintable(line));
+    }
 }
 
 int main(int argc, char *argv[])
