@@ -1,5 +1,8 @@
 #include "app/accessible_state.h"
 
+#include "app/window_text.h"
+
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPushButton>
 #include <QVariant>
@@ -37,11 +40,13 @@ private:
     void describe()
     {
         const QPushButton *mark = marked_button(group);
-        const QString lead = mark
-            ? QStringLiteral("%1: %2. ").arg(what, mark->text().remove(QLatin1Char('&')))
-            : QString();
+        const QString lead = mark ? QCoreApplication::translate(
+                                 "AccessibleState", "%1: %2.", "the marked button of a group")
+                                        .arg(what, mark->text().remove(QLatin1Char('&')))
+                                  : QString();
         for (QPushButton *button : group) {
-            const QString description = lead + button->toolTip();
+            const QString description
+                = lead.isEmpty() ? button->toolTip() : WindowText::then(lead, button->toolTip());
             if (button->accessibleDescription() != description)
                 button->setAccessibleDescription(description);
         }
@@ -74,7 +79,9 @@ void mark_refused_input(QWidget *control, const QString &reason)
         control->setProperty(OWN_NAME, control->accessibleName());
         control->setProperty(OWN_DESCRIPTION, control->accessibleDescription());
     }
-    const QString name = control->property(OWN_NAME).toString() + QStringLiteral(", refused");
+    const QString name = QCoreApplication::translate(
+        "AccessibleState", "%1, refused", "a field whose number was not sent")
+                             .arg(control->property(OWN_NAME).toString());
     if (control->accessibleName() != name)
         control->setAccessibleName(name);
     if (control->accessibleDescription() != reason)

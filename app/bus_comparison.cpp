@@ -1,7 +1,7 @@
 #include "app/bus_comparison.h"
 
+#include "app/window_text.h"
 #include "config/parameter_items.h"
-#include "config/status_text.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -20,7 +20,7 @@ QString clash_of(std::uint16_t app_id, const QList<int> &sharing, int slot)
     QList<int> slots_shared = sharing;
     slots_shared << slot;
     std::sort(slots_shared.begin(), slots_shared.end());
-    return status_text::id_clash(app_id, slots_shared);
+    return WindowText::id_clash(app_id, slots_shared);
 }
 
 } // namespace
@@ -110,7 +110,7 @@ BusComparison::BusComparison(const BusCopyPlan &plan, const QString &source, QWi
     if (!plan.shared_written.isEmpty()) {
         QStringList clashes;
         for (auto it = plan.shared_written.cbegin(); it != plan.shared_written.cend(); ++it)
-            clashes << status_text::id_clash(it.key(), it.value());
+            clashes << WindowText::id_clash(it.key(), it.value());
         auto *clash = new QLabel(clashes.join(QLatin1Char(' ')), this);
         clash->setObjectName(QStringLiteral("shared_ids"));
         clash->setWordWrap(true);

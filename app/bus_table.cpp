@@ -1,8 +1,8 @@
 #include "app/bus_table.h"
 
+#include "app/window_text.h"
 #include "config/parameter_items.h"
 #include "config/shared_ids.h"
-#include "config/status_text.h"
 #include "link/bus_frame.h"
 
 #include <QColor>
@@ -217,7 +217,7 @@ QString BusTable::heading(int column)
     const Setting *setting = setting_of(item_of_column(column));
     if (!setting)
         return QString();
-    return setting->caption ? QString::fromUtf8(setting->caption) : item_title(setting->item);
+    return setting->caption ? setting_text(setting->caption) : item_title(setting->item);
 }
 
 int BusTable::rowCount(const QModelIndex &parent) const
@@ -252,7 +252,7 @@ QString BusTable::state_text(const Row &row) const
             numbers << QString::number(slot);
         marks << (row.sharing.size() == 1
                 ? tr("same ID as slot %1").arg(numbers.first())
-                : tr("same ID as slots %1").arg(status_text::listed(numbers)));
+                : tr("same ID as slots %1").arg(WindowText::listed(numbers)));
     }
     return marks.join(QStringLiteral(", "));
 }
@@ -350,7 +350,7 @@ QVariant BusTable::data(const QModelIndex &index, int role) const
             QList<int> slots_shared = servo.sharing;
             slots_shared << servo.slot;
             std::sort(slots_shared.begin(), slots_shared.end());
-            return status_text::id_clash(servo.app_id, slots_shared);
+            return WindowText::id_clash(servo.app_id, slots_shared);
         }
         if (role == Qt::BackgroundRole && !servo.sharing.isEmpty())
             return SHARED_ID_BACKGROUND;

@@ -5,9 +5,9 @@
 #include "app/close_question.h"
 #include "app/control_descriptions.h"
 #include "app/status_line.h"
+#include "app/window_text.h"
 #include "config/settings_file.h"
 #include "config/shared_ids.h"
-#include "config/status_text.h"
 #include "link/echoed_text.h"
 
 #include <QCloseEvent>
@@ -31,7 +31,6 @@ namespace {
 using Outcome = ServoSession::Outcome;
 using Report = BusTable::Report;
 
-const QString FILE_FILTER = QStringLiteral("Servo settings (*.json);;All files (*)");
 /// Every column of a servo's row, its values and its last write.
 constexpr int WIDTH = 1360;
 
@@ -312,8 +311,9 @@ void BusWindow::copy_to_selected()
 void BusWindow::load_into_selected()
 {
     user_acted();
-    const QString path = QFileDialog::getOpenFileName(
-        this, tr("Load settings into the selected servos"), QDir::homePath(), FILE_FILTER);
+    const QString path
+        = QFileDialog::getOpenFileName(this, tr("Load settings into the selected servos"),
+            QDir::homePath(), WindowText::settings_files());
     if (!path.isEmpty())
         load_into_selected_from(path);
 }
@@ -332,7 +332,7 @@ void BusWindow::load_into_selected_from(const QString &path)
     QString error;
     const std::optional<ServoSettings> settings = ServoSettings::load(path, error);
     if (!settings) {
-        show_note(tr("Not loaded: %1: %2. Nothing was written.").arg(echoed(name), error), true);
+        show_note(WindowText::load_refused(name, error), true);
         return;
     }
     preview(
@@ -456,7 +456,7 @@ void BusWindow::show_write_progress()
             shown.text = tr("Writing %1 of %2…").arg(load.done.size() + 1).arg(load.total);
             shown.detail = shown.text;
         } else {
-            shown.detail = status_text::load_finished(load);
+            shown.detail = WindowText::load_finished(load);
             if (load.done.isEmpty() && !load.in_flight) {
                 shown.outcome = Report::Outcome::NotWritten;
                 shown.text = tr("Not written");
@@ -662,6 +662,6 @@ void BusWindow::refresh_status()
     // Slots that share an ID are said whatever else is.
     const QMap<std::uint16_t, QList<int>> shared = answering_shared_ids(session.servos_heard());
     for (auto it = shared.cbegin(); it != shared.cend(); ++it)
-        now += QLatin1Char(' ') + status_text::id_clash(it.key(), it.value());
+        now = WindowText::then(now, WindowText::id_clash(it.key(), it.value()));
     status->say(now, alert);
 }

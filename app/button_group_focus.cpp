@@ -181,8 +181,9 @@ void ButtonGroupFocus::follow_group()
 void ButtonGroupFocus::name_group()
 {
     const QPushButton *mark = marked_button(group);
-    const QString said = mark ? QStringLiteral("%1. %2: %3.").arg(name, marked, caption_of(mark))
-                              : QStringLiteral("%1.").arg(name);
+    const QString said = mark ? tr("%1. %2: %3.", "a group of buttons, and which of them is marked")
+                                    .arg(name, marked, caption_of(mark))
+                              : tr("%1.", "a group of buttons").arg(name);
     if (accessibleName() != said)
         setAccessibleName(said);
 }

@@ -1,14 +1,14 @@
 #include "app/close_question.h"
 
-#include "config/status_text.h"
+#include "app/window_text.h"
 
 #include <QPushButton>
 
 CloseQuestion::CloseQuestion(const ServoSession::LoadReport &load, QWidget *window)
-    : QMessageBox(QMessageBox::Question, QStringLiteral("Stop loading?"), QString(),
-        QMessageBox::NoButton, window)
-    , close_button(addButton(QStringLiteral("Stop and close"), QMessageBox::AcceptRole))
-    , keep_button(addButton(QStringLiteral("Keep loading"), QMessageBox::RejectRole))
+    : QMessageBox(
+        QMessageBox::Question, tr("Stop loading?"), QString(), QMessageBox::NoButton, window)
+    , close_button(addButton(tr("Stop and close"), QMessageBox::AcceptRole))
+    , keep_button(addButton(tr("Keep loading"), QMessageBox::RejectRole))
 {
     setObjectName(QStringLiteral("close_during_load"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -19,16 +19,15 @@ CloseQuestion::CloseQuestion(const ServoSession::LoadReport &load, QWidget *wind
 
 void CloseQuestion::follow(const ServoSession::LoadReport &load)
 {
-    setText(QStringLiteral("Loading %1: %2 of %3 written. Stop and close?")
-                .arg(load.file_name)
-                .arg(load.done.size())
-                .arg(load.total));
+    setText(
+        tr("Loading %1: %2 of %3 written. Stop and close?")
+            .arg(load.file_name, QString::number(load.done.size()), QString::number(load.total)));
 }
 
 void CloseQuestion::load_ended(const ServoSession::LoadReport &load)
 {
-    setWindowTitle(QStringLiteral("Close the window?"));
-    setText(QStringLiteral("%1 Close the window?").arg(status_text::load_finished(load)));
-    close_button->setText(QStringLiteral("Close"));
-    keep_button->setText(QStringLiteral("Keep the window open"));
+    setWindowTitle(tr("Close the window?"));
+    setText(tr("%1 Close the window?").arg(WindowText::load_finished(load)));
+    close_button->setText(tr("Close"));
+    keep_button->setText(tr("Keep the window open"));
 }

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 
 namespace {
 
@@ -21,7 +22,9 @@ public:
             const QString chosen = list()->currentText();
             if (name.isEmpty() || chosen.isEmpty())
                 return name.isEmpty() ? chosen : name;
-            return QStringLiteral("%1: %2").arg(name, chosen);
+            return QCoreApplication::translate(
+                "NamedComboBoxAccessible", "%1: %2", "a list's name and its chosen entry")
+                .arg(name, chosen);
         }
         case QAccessible::Value:
             return list()->currentText();

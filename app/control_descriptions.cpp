@@ -2,6 +2,7 @@
 
 #include "config/settings_table.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,72 +19,112 @@ struct ControlDescription
 };
 
 /// "Connect" while no port is held.
-constexpr char CONNECT_NAME[] = "Connect to the chosen port";
+constexpr char CONNECT_NAME[]
+    = QT_TRANSLATE_NOOP("ControlDescriptions", "Connect to the chosen port");
 
 // A field sends its number when Return is pressed, or when it is left after an
 // edit; a change of a setting is always followed by a save and a read-back.
+// The words are in the user's language where they are shown.
 const ControlDescription descriptions[] = {
     {"button_connect", CONNECT_NAME,
-        "Opens the port chosen in the list and looks for a servo on its bus; "
-        "press again to reconnect",
+        QT_TRANSLATE_NOOP("ControlDescriptions",
+            "Opens the port chosen in the list and looks for a servo on its bus; press again to "
+            "reconnect"),
         nullptr},
-    {"servoList", "Servos on the bus",
-        "The servos heard on the bus since Connect; choose one to read and change its settings",
+    {"servoList", QT_TRANSLATE_NOOP("ControlDescriptions", "Servos on the bus"),
+        QT_TRANSLATE_NOOP("ControlDescriptions",
+            "The servos heard on the bus since Connect; choose one to read and change its "
+            "settings"),
         nullptr},
-    {"comList", "Serial port", "The serial port wired to the servo's bus", nullptr},
-    {"button_left", "Left: move to the left end", "Moves the servo to its left end", nullptr},
-    {"button_center", "Center: move to the center", "Moves the servo to its center", nullptr},
-    {"button_right", "Right: move to the right end", "Moves the servo to its right end", nullptr},
-    {"edit_center", "Center (not used)", "Not used", "Center (not used)"},
-    {"button_save_settings", "Save settings: keep the servo's settings in a file",
-        "Writes the attached servo's settings, as last read back, to a file you name; enabled "
-        "once all its values are read",
+    {"comList", QT_TRANSLATE_NOOP("ControlDescriptions", "Serial port"),
+        QT_TRANSLATE_NOOP("ControlDescriptions", "The serial port wired to the servo's bus"),
         nullptr},
-    {"button_load_settings", "Load settings: write settings from a file into the servo",
-        "Reads a settings file, shows beside the servo's values what would change, and on "
-        "confirmation writes, saves and reads back each setting that differs",
+    {"button_left", QT_TRANSLATE_NOOP("ControlDescriptions", "Left: move to the left end"),
+        QT_TRANSLATE_NOOP("ControlDescriptions", "Moves the servo to its left end"), nullptr},
+    {"button_center", QT_TRANSLATE_NOOP("ControlDescriptions", "Center: move to the center"),
+        QT_TRANSLATE_NOOP("ControlDescriptions", "Moves the servo to its center"), nullptr},
+    {"button_right", QT_TRANSLATE_NOOP("ControlDescriptions", "Right: move to the right end"),
+        QT_TRANSLATE_NOOP("ControlDescriptions", "Moves the servo to its right end"), nullptr},
+    {"edit_center", QT_TRANSLATE_NOOP("ControlDescriptions", "Center (not used)"),
+        QT_TRANSLATE_NOOP("ControlDescriptions", "Not used"),
+        QT_TRANSLATE_NOOP("ControlDescriptions", "Center (not used)")},
+    {"button_save_settings",
+        QT_TRANSLATE_NOOP(
+            "ControlDescriptions", "Save settings: keep the servo's settings in a file"),
+        QT_TRANSLATE_NOOP("ControlDescriptions",
+            "Writes the attached servo's settings, as last read back, to a file you name; "
+            "enabled once all its values are read"),
         nullptr},
-    {"button_all_servos", "All servos: every servo on the bus side by side",
-        "Opens a window with a row for every servo heard on the bus: read them all, compare "
-        "them with the servo in this window, and give settings to many at once",
+    {"button_load_settings",
+        QT_TRANSLATE_NOOP(
+            "ControlDescriptions", "Load settings: write settings from a file into the servo"),
+        QT_TRANSLATE_NOOP("ControlDescriptions",
+            "Reads a settings file, shows beside the servo's values what would change, and on "
+            "confirmation writes, saves and reads back each setting that differs"),
         nullptr},
-    {"status_line", "Status", "What the tool is doing and what just happened", nullptr},
+    {"button_all_servos",
+        QT_TRANSLATE_NOOP("ControlDescriptions", "All servos: every servo on the bus side by side"),
+        QT_TRANSLATE_NOOP("ControlDescriptions",
+            "Opens a window with a row for every servo heard on the bus: read them all, compare "
+            "them with the servo in this window, and give settings to many at once"),
+        nullptr},
+    {"status_line", QT_TRANSLATE_NOOP("ControlDescriptions", "Status"),
+        QT_TRANSLATE_NOOP("ControlDescriptions", "What the tool is doing and what just happened"),
+        nullptr},
     // The bus window's controls.
-    {"button_read_all", "Read all servos",
-        "Polls every slot once and reads the nine settings of every servo that answers", nullptr},
-    {"button_attach", "Attach: show the chosen servo in the main window",
-        "Reads the servo of the current row into the main window, as choosing it in the servo "
-        "list does; double-click or Return on a row does the same",
+    {"button_read_all", QT_TRANSLATE_NOOP("ControlDescriptions", "Read all servos"),
+        QT_TRANSLATE_NOOP("ControlDescriptions",
+            "Polls every slot once and reads the nine settings of every servo that answers"),
         nullptr},
-    {"bus_table", "Servos on the bus, a row each",
-        "Each servo's ID, slot, whether it answers and its nine settings; values that differ "
-        "from the servo in the main window are marked, values not current are greyed",
+    {"button_attach",
+        QT_TRANSLATE_NOOP(
+            "ControlDescriptions", "Attach: show the chosen servo in the main window"),
+        QT_TRANSLATE_NOOP("ControlDescriptions",
+            "Reads the servo of the current row into the main window, as choosing it in the "
+            "servo list does; double-click or Return on a row does the same"),
         nullptr},
-    {"button_copy_to_selected", "Copy settings to the selected servos",
-        "Writes the settings of the servo in the main window to the other servos selected: a "
-        "preview first, then only what differs, each saved and read back",
+    {"bus_table", QT_TRANSLATE_NOOP("ControlDescriptions", "Servos on the bus, a row each"),
+        QT_TRANSLATE_NOOP("ControlDescriptions",
+            "Each servo's ID, slot, whether it answers and its nine settings; values that "
+            "differ from the servo in the main window are marked, values not current are "
+            "greyed"),
         nullptr},
-    {"button_load_into_selected", "Load a settings file into the selected servos",
-        "Reads a settings file and writes it to every servo selected: a preview first, then "
-        "only what differs, each saved and read back",
+    {"button_copy_to_selected",
+        QT_TRANSLATE_NOOP("ControlDescriptions", "Copy settings to the selected servos"),
+        QT_TRANSLATE_NOOP("ControlDescriptions",
+            "Writes the settings of the servo in the main window to the other servos selected: a "
+            "preview first, then only what differs, each saved and read back"),
         nullptr},
-    {"bus_status", "Status of the servos on the bus",
-        "What the bus window is doing and what became of the settings written last", nullptr},
+    {"button_load_into_selected",
+        QT_TRANSLATE_NOOP("ControlDescriptions", "Load a settings file into the selected servos"),
+        QT_TRANSLATE_NOOP("ControlDescriptions",
+            "Reads a settings file and writes it to every servo selected: a preview first, then "
+            "only what differs, each saved and read back"),
+        nullptr},
+    {"bus_status", QT_TRANSLATE_NOOP("ControlDescriptions", "Status of the servos on the bus"),
+        QT_TRANSLATE_NOOP("ControlDescriptions",
+            "What the bus window is doing and what became of the settings written last"),
+        nullptr},
 };
 
-void describe(QWidget *control, const char *accessible_name, const char *tooltip)
+QString described(const char *text)
 {
-    control->setAccessibleName(QString::fromUtf8(accessible_name));
-    control->setAccessibleDescription(QString::fromUtf8(tooltip));
-    control->setToolTip(QString::fromUtf8(tooltip));
+    return QCoreApplication::translate("ControlDescriptions", text);
+}
+
+void describe(QWidget *control, const QString &accessible_name, const QString &tooltip)
+{
+    control->setAccessibleName(accessible_name);
+    control->setAccessibleDescription(tooltip);
+    control->setToolTip(tooltip);
 }
 
 void describe(QWidget *control, const ControlDescription &description)
 {
-    describe(control, description.accessible_name, description.tooltip);
+    describe(control, described(description.accessible_name), described(description.tooltip));
     if (description.placeholder) {
         if (auto *field = qobject_cast<QLineEdit *>(control))
-            field->setPlaceholderText(QString::fromUtf8(description.placeholder));
+            field->setPlaceholderText(described(description.placeholder));
     }
 }
 
@@ -119,11 +160,13 @@ void describe_controls(QWidget *window)
     for (const Setting &setting : SERVO_SETTINGS) {
         if (setting.control)
             if (auto *control = window->findChild<QWidget *>(QLatin1String(setting.control)))
-                describe(control, setting.accessible_name, setting.tooltip);
+                describe(
+                    control, setting_text(setting.accessible_name), setting_text(setting.tooltip));
         for (const SettingChoice &choice : choices_of(setting))
             if (choice.accessible_name)
                 if (auto *button = window->findChild<QWidget *>(QLatin1String(choice.control)))
-                    describe(button, choice.accessible_name, choice.tooltip);
+                    describe(
+                        button, setting_text(choice.accessible_name), setting_text(choice.tooltip));
     }
     if (const auto *grid = qobject_cast<const QGridLayout *>(window->layout()))
         follow_grid(grid);
@@ -132,11 +175,13 @@ void describe_controls(QWidget *window)
 void show_connect_state(QPushButton *button, const QString &held_port)
 {
     const bool holding = !held_port.isEmpty();
-    button->setText(holding ? QStringLiteral("connected") : QStringLiteral("Connect"));
-    const QString name = holding
-        ? QStringLiteral("connected to %1; press to connect again to the chosen port")
-              .arg(held_port)
-        : QString::fromUtf8(CONNECT_NAME);
+    //: the caption of the button that connects, while a port is held
+    button->setText(holding ? QCoreApplication::translate("ControlDescriptions", "connected")
+                            : QCoreApplication::translate("ControlDescriptions", "Connect"));
+    const QString name = holding ? QCoreApplication::translate("ControlDescriptions",
+                             "connected to %1; press to connect again to the chosen port")
+                                       .arg(held_port)
+                                 : described(CONNECT_NAME);
     if (button->accessibleName() != name)
         button->setAccessibleName(name);
 }

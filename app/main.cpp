@@ -8,16 +8,14 @@
 #include "link/user_language.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 
 namespace {
 
 int run_servo_config(int argc, char *argv[])
 {
     keep_opengl_out();
-    QCommandLineParser parser;
-    declare_servo_config_options(parser);
-    if (const std::optional<int> code = answer_without_display(parser, argc, argv))
+    if (const std::optional<int> code
+        = answer_without_display(declare_servo_config_options, argc, argv))
         return *code;
     scale_to_screen();
     DesktopSessionNeeded needs_desktop("servo-config");

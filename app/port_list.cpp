@@ -44,7 +44,7 @@ void PortList::refresh()
             const QString description = port_description(port);
             setItemData(count() - 1, port.name, PortNameRole);
             setItemData(count() - 1,
-                description.isEmpty() ? port.name : port.name + QStringLiteral(" — ") + description,
+                description.isEmpty() ? port.name : tr("%1 — %2").arg(port.name, description),
                 Qt::ToolTipRole);
         }
         int kept = -1;
@@ -52,13 +52,12 @@ void PortList::refresh()
             if (itemData(row, PortNameRole).toString() == chosen)
                 kept = row;
         if (kept < 0 && !chosen.isEmpty() && !first_time) {
-            addItem(QStringLiteral("%1 (not found)").arg(chosen));
+            addItem(tr("%1 (not found)").arg(chosen));
             kept = count() - 1;
             setItemData(kept, chosen, PortNameRole);
             setItemData(kept, true, MissingRole);
             setItemData(kept,
-                QStringLiteral("%1 — not found: plug the adapter back in, or choose another port")
-                    .arg(chosen),
+                tr("%1 — not found: plug the adapter back in, or choose another port").arg(chosen),
                 Qt::ToolTipRole);
         }
         setCurrentIndex(kept >= 0 ? kept : 0);
@@ -108,8 +107,8 @@ void PortList::show_chosen_port_in_tooltip()
 {
     const QString chosen = itemData(currentIndex(), Qt::ToolTipRole).toString();
     const QString words = chosen.isEmpty()
-        ? QStringLiteral("No serial port found; plug in the adapter")
-        : QStringLiteral("%1; the list is read again whenever it is opened").arg(chosen);
+        ? tr("No serial port found; plug in the adapter")
+        : tr("%1; the list is read again whenever it is opened").arg(chosen);
     setToolTip(words);
     if (accessibleDescription() != words)
         setAccessibleDescription(words);

@@ -1,6 +1,7 @@
 #include "app/program_options.h"
 
 #include "link/standard_output.h"
+#include "link/user_language.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -10,7 +11,8 @@
 void declare_servo_config_options(QCommandLineParser &parser)
 {
     QCoreApplication::setApplicationName(QStringLiteral("servo-config"));
-    parser.setApplicationDescription(QStringLiteral(
+    //: the program's help, cut into lines of at most 80 characters
+    parser.setApplicationDescription(QCoreApplication::translate("servo-config",
         "Sets up a servo over a serial line in one window. Choose the adapter's port and\n"
         "press \"Connect\": the tool polls the bus at 460800 baud, lists every servo it\n"
         "hears in the servo list, attaches the first that answers (choose another in the\n"
@@ -23,12 +25,13 @@ void declare_servo_config_options(QCommandLineParser &parser)
         "-platform <name> and -style <name>."));
     // Not addHelpOption(): its --help-all would reach the window, which takes
     // no options of its own.
-    parser.addOption(QCommandLineOption(
-        {QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help.")));
+    // Qt's own words for it, in the user's language as Qt has them.
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+        qt_sentence("QCommandLineParser", "Displays this help.")));
     parser.addVersionOption();
 }
 
-std::optional<int> answer_without_display(QCommandLineParser &parser, int argc, char *argv[])
+std::optional<int> answer_without_display(const OptionsDeclaration &declare, int argc, char *argv[])
 {
     bool asked = false;
     for (int index = 1; index < argc; ++index)
@@ -39,6 +42,9 @@ std::optional<int> answer_without_display(QCommandLineParser &parser, int argc, 
     QCoreApplication::setApplicationVersion(QStringLiteral(SERVO_CONFIG_VERSION));
     // Qt's core alone: the parser needs an application object, the answer no display.
     QCoreApplication core(argc, argv);
+    use_users_language();
+    QCommandLineParser parser;
+    declare(parser);
     // Qt's own options, such as -platform, are not the parser's: left alone here.
     parser.parse(QCoreApplication::arguments());
     if (parser.isSet(QStringLiteral("version"))) {

@@ -4,13 +4,14 @@
 
 #include "app/servo_controls.h"
 
+#include "app/window_text.h"
+
 #include "app/accessible_state.h"
 #include "app/button_group_focus.h"
 #include "app/field_caption.h"
 #include "config/number_entry.h"
 #include "config/parameter_items.h"
 #include "config/shared_ids.h"
-#include "config/status_text.h"
 #include "config/write_reply.h"
 
 #include <QApplication>
@@ -34,9 +35,9 @@ struct Position
 
 constexpr int POSITION_ROW = 1;
 constexpr Position POSITIONS[] = {
-    {TRESK_LEFT, "button_left", "Left", 0},
-    {TRESK_CENTER, "button_center", "Center", 1},
-    {TRESK_RIGHT, "button_right", "Right", 2},
+    {TRESK_LEFT, "button_left", QT_TRANSLATE_NOOP("ServoControls", "Left"), 0},
+    {TRESK_CENTER, "button_center", QT_TRANSLATE_NOOP("ServoControls", "Center"), 1},
+    {TRESK_RIGHT, "button_right", QT_TRANSLATE_NOOP("ServoControls", "Right"), 2},
 };
 
 QPushButton *make_button(QWidget *parent, const char *name, const QString &caption)
@@ -63,8 +64,7 @@ ServoControls::ServoControls(
     , bus_writing(std::move(bus_writing))
 {
     const auto place = [grid, window](const Position &position) {
-        QPushButton *button
-            = make_button(window, position.control, QString::fromUtf8(position.caption));
+        QPushButton *button = make_button(window, position.control, tr(position.caption));
         grid->addWidget(button, POSITION_ROW, position.column);
         return button;
     };
@@ -87,11 +87,11 @@ ServoControls::ServoControls(
     // focus to its group before its handler may disable it, so that a
     // repeated key acts on nothing. Made before the window connects the
     // buttons' handlers, so connected first.
-    auto *positions = new ButtonGroupFocus(position_buttons(), QStringLiteral("Position buttons"),
-        QStringLiteral("Last position commanded"), window);
+    auto *positions = new ButtonGroupFocus(
+        position_buttons(), tr("Position buttons"), WindowText::last_position(), window);
     positions->setObjectName(QStringLiteral("position_buttons"));
-    auto *ranges = new ButtonGroupFocus(range_buttons(), QStringLiteral("Travel range buttons"),
-        QStringLiteral("Current range"), window);
+    auto *ranges = new ButtonGroupFocus(
+        range_buttons(), tr("Travel range buttons"), WindowText::current_range(), window);
     ranges->setObjectName(QStringLiteral("range_buttons"));
 
     for (QLineEdit *field : setting_fields) {
@@ -109,13 +109,13 @@ void ServoControls::build_setting_controls(QGridLayout *grid)
         case Shown::Field: {
             QLineEdit *field = make_field(window, setting.control);
             grid->addWidget(field, setting.row, setting.column);
-            put_caption(field, QString::fromUtf8(setting.caption));
+            put_caption(field, setting_text(setting.caption));
             setting_fields.insert(setting.item, field);
             break;
         }
         case Shown::Toggle: {
-            QPushButton *toggle = make_button(
-                window, setting.control, QString::fromUtf8(setting.choices[0].caption));
+            QPushButton *toggle
+                = make_button(window, setting.control, setting_text(setting.choices[0].caption));
             toggle->setCheckable(true);
             grid->addWidget(toggle, setting.row, setting.column);
             setting_buttons.insert(QLatin1String(setting.control), toggle);
@@ -124,7 +124,7 @@ void ServoControls::build_setting_controls(QGridLayout *grid)
         case Shown::Buttons:
             for (const SettingChoice &choice : choices_of(setting)) {
                 QPushButton *button
-                    = make_button(window, choice.control, QString::fromUtf8(choice.caption));
+                    = make_button(window, choice.control, setting_text(choice.caption));
                 grid->addWidget(button, choice.row, choice.column);
                 setting_buttons.insert(QLatin1String(choice.control), button);
             }
@@ -265,7 +265,7 @@ void ServoControls::show_motor_direction(bool reverse)
     QPushButton *toggle = button_of(setting.control);
     const QSignalBlocker showing_only(toggle);
     toggle->setChecked(reverse);
-    toggle->setText(QString::fromUtf8(setting.choices[reverse ? 1 : 0].caption));
+    toggle->setText(setting_text(setting.choices[reverse ? 1 : 0].caption));
 }
 
 // The servo's value as last read back, over whatever was typed: Escape, or a
@@ -337,11 +337,11 @@ bool ServoControls::refused_beside_bus()
     const std::uint16_t app_id = session.attached_app_id();
     const QMap<std::uint16_t, QList<int>> shared = answering_shared_ids(session.servos_heard());
     if (shared.contains(app_id)) {
-        emit alert(status_text::shared_id_refused(app_id, shared.value(app_id)));
+        emit alert(WindowText::shared_id_refused(app_id, shared.value(app_id)));
         return true;
     }
     if (bus_writing()) {
-        emit alert(status_text::bus_writing_refused());
+        emit alert(WindowText::bus_writing_refused());
         return true;
     }
     return false;
@@ -361,7 +361,7 @@ void ServoControls::write_field(std::uint8_t item)
     emit acted();
     const FieldNumber number = read_field_number(field->text(), value_range(item));
     if (number.verdict != FieldNumber::Verdict::Fits) {
-        const QString reason = status_text::number_refused(item, field->text());
+        const QString reason = WindowText::number_refused(item, field->text());
         mark_refused(field, true, reason);
         emit alert(reason);
         // Said once: leaving the field later repeats nothing.
@@ -390,7 +390,7 @@ void ServoControls::toggle_motor(bool checked)
     const ServoSession::Refusal refusal = session.can_send();
     if (refusal != ServoSession::Refusal::None) {
         show_motor_direction(!checked);
-        emit alert(status_text::refused(session, refusal));
+        emit alert(WindowText::refused(session, refusal));
         return;
     }
     // The caption always says what the toggle's state means; the read-back
@@ -407,29 +407,29 @@ void ServoControls::move_to(std::uint8_t position)
         return;
     const ServoSession::Refusal refusal = session.move_to(position);
     if (refusal != ServoSession::Refusal::None) {
-        emit alert(status_text::refused(session, refusal));
+        emit alert(WindowText::refused(session, refusal));
         return;
     }
     for (const Position &each : POSITIONS)
         button(QLatin1String(each.control))->setEnabled(each.command != position);
-    emit note(status_text::moving(position));
+    emit note(WindowText::moving(position));
 }
 
 // What the status line says of a write comes from its own reply.
 bool ServoControls::follow_write(WriteReply *reply)
 {
     if (reply->is_finished()) {
-        emit alert(status_text::refused(session, reply->refusal()));
+        emit alert(WindowText::refused(session, reply->refusal()));
         return false;
     }
-    emit note(status_text::writing(reply->item(), reply->written()));
+    emit note(WindowText::writing(reply->item(), reply->written()));
     connect(reply, &WriteReply::finished, this, &ServoControls::write_finished);
     return true;
 }
 
 void ServoControls::write_finished(const ServoSession::WriteReport &report)
 {
-    const QString outcome = status_text::write_finished(report);
+    const QString outcome = WindowText::write_finished(report);
     if (outcome.isEmpty())
         return;
     if (report.outcome == ServoSession::Outcome::Confirmed)

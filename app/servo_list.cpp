@@ -1,7 +1,7 @@
 #include "app/servo_list.h"
 
+#include "app/window_text.h"
 #include "config/shared_ids.h"
-#include "config/status_text.h"
 
 #include <QCoreApplication>
 #include <QStandardItemModel>
@@ -21,19 +21,19 @@ enum Role {
 /// are the other slots that answer to its ID.
 QString entry_text(const ServoSession::HeardServo &servo, const QList<int> &sharing)
 {
-    const QString text = QStringLiteral("ID %1 · slot %2").arg(servo.app_id).arg(servo.slot);
+    const QString id = QString::number(servo.app_id);
+    const QString slot = QString::number(servo.slot);
     if (servo.silent)
-        return text + QStringLiteral(" (silent)");
+        return ServoList::tr("ID %1 · slot %2 (silent)").arg(id, slot);
     if (sharing.isEmpty())
-        return text;
+        return ServoList::tr("ID %1 · slot %2").arg(id, slot);
     QStringList numbers;
-    for (int slot : sharing)
-        numbers << QString::number(slot);
+    for (int other : sharing)
+        numbers << QString::number(other);
     return sharing.size() == 1
-        ? QCoreApplication::translate("ServoList", "%1 (same ID as slot %2)")
-              .arg(text, numbers.first())
-        : QCoreApplication::translate("ServoList", "%1 (same ID as slots %2)")
-              .arg(text, status_text::listed(numbers));
+        ? ServoList::tr("ID %1 · slot %2 (same ID as slot %3)").arg(id, slot, numbers.first())
+        : ServoList::tr("ID %1 · slot %2 (same ID as slots %3)")
+              .arg(id, slot, WindowText::listed(numbers));
 }
 
 bool same_servo(const ServoSession::HeardServo &a, const ServoSession::HeardServo &b)
@@ -59,6 +59,13 @@ ServoList::ServoList(QWidget *parent)
 {
     setModel(servos);
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // An entry of the longest ID and slot shows whole, however narrow the
+    // window's other captions make its column (in Chinese, say).
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QString longest = entry_text({65535, 31, false}, {});
+    const QSize text(fontMetrics().horizontalAdvance(longest), fontMetrics().height());
+    setMinimumWidth(style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this).width());
     setEnabled(false);
     connect(this, QOverload<int>::of(&QComboBox::activated), this, &ServoList::chosen);
 }
@@ -97,7 +104,7 @@ void ServoList::show_servos(const QList<ServoSession::HeardServo> &heard,
             auto *item = new QStandardItem(entry_text(servo, sharing));
             // What a shared ID means, where the entry is pointed at.
             if (!sharing.isEmpty())
-                item->setToolTip(status_text::id_clash(servo.app_id, shared.value(servo.app_id)));
+                item->setToolTip(WindowText::id_clash(servo.app_id, shared.value(servo.app_id)));
             item->setData(servo.app_id, AppIdRole);
             item->setData(servo.slot, SlotRole);
             // A silent servo cannot be chosen: nothing would answer its reads.
@@ -124,9 +131,11 @@ QString ServoList::shown_text() const
     if (currentIndex() >= 0)
         return currentText();
     if (listed.isEmpty())
-        return QStringLiteral("No servo heard");
-    return listed.size() == 1 ? QStringLiteral("1 servo heard")
-                              : QStringLiteral("%1 servos heard").arg(listed.size());
+        return tr("No servo heard");
+    // English says one servo without a number's plural; other languages
+    // have forms for every count.
+    return listed.size() == 1 ? tr("1 servo heard")
+                              : tr("%n servos heard", nullptr, int(listed.size()));
 }
 
 // Qt 5 leaves a closed list without a chosen entry blank and Qt 6 shows

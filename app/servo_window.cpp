@@ -11,6 +11,7 @@
 #include "app/servo_list.h"
 #include "app/settings_transfer.h"
 #include "app/status_line.h"
+#include "app/window_text.h"
 #include "config/shared_ids.h"
 #include "link/console.h"
 #include "link/serial_thread.h"
@@ -63,7 +64,8 @@ servoWindow::~servoWindow()
 
 void servoWindow::UI()
 {
-    button_connect = make_button(this, "button_connect", QStringLiteral("Connect"));
+    button_connect = make_button(this, "button_connect", QString());
+    show_connect_state(button_connect, QString());
     servoList = new ServoList(this);
     servoList->setObjectName(QStringLiteral("servoList"));
     comList = new PortList(list_ports, this);
@@ -112,9 +114,7 @@ void servoWindow::UI()
     connect(comList, QOverload<int>::of(&QComboBox::activated), this, [this] {
         const QString port = conversation.port_name();
         if (conversation.link_running() && comList->chosen_port() != port)
-            show_note(QStringLiteral("%1 is chosen: press Connect to use it. The values shown "
-                                     "are from %2.")
-                          .arg(comList->chosen_port(), port));
+            show_note(WindowText::chosen_while_connected(comList->chosen_port(), port));
         else
             show_where_things_stand();
     });
@@ -139,12 +139,12 @@ void servoWindow::UI()
     settings->update_buttons();
     connect_controls();
     describe_controls(this);
-    describe_marked_button(controls->range_buttons(), QStringLiteral("Current range"));
-    describe_marked_button(controls->position_buttons(), QStringLiteral("Last position commanded"));
+    describe_marked_button(controls->range_buttons(), WindowText::current_range());
+    describe_marked_button(controls->position_buttons(), WindowText::last_position());
     install_accessible_interfaces(this);
     show_where_things_stand();
 
-    setWindowTitle(QStringLiteral("Servo Configuration"));
+    setWindowTitle(tr("Servo Configuration"));
     const QPixmap icon(QStringLiteral("vy.png"));
     if (!icon.isNull())
         setWindowIcon(QIcon(icon));
@@ -177,6 +177,11 @@ void servoWindow::connect_session()
     });
     connect(&conversation, &ServoSession::reads_unanswered_changed, this,
         &servoWindow::show_where_things_stand);
+    connect(
+        &conversation, &ServoSession::requests_dropped, this, [](const QList<QByteArray> &frames) {
+            for (const QByteArray &frame : frames)
+                console_line(WindowText::not_sent(frame));
+        });
 }
 
 void servoWindow::get_servoes()
@@ -188,9 +193,7 @@ void servoWindow::get_servoes()
     // port chosen is the port opened, or none at all.
     comList->refresh();
     if (comList->chosen_missing()) {
-        show_alert(QStringLiteral("%1 is not there: plug the adapter back in, or choose another "
-                                  "port. Nothing was opened.")
-                       .arg(comList->chosen_port()));
+        show_alert(WindowText::chosen_port_missing(comList->chosen_port()));
         return;
     }
     conversation.start_link(comList->chosen_port());
@@ -203,6 +206,11 @@ void servoWindow::link_state_changed()
     // No worker holds a port until the new one has opened it.
     const bool holding = state == LinkState::Settling || state == LinkState::Polling;
     show_connect_state(button_connect, holding ? conversation.port_name() : QString());
+    // Standard output hears what went wrong too, with the system's own words.
+    if (state == LinkState::OpenFailed || state == LinkState::Lost)
+        if (const std::optional<LinkFailure> &failure = conversation.link_failure())
+            for (const QString &line : WindowText::failure_lines(*failure))
+                console_line(line);
     if (state == LinkState::Settling)
         settling_clock.start();
     else
@@ -248,19 +256,19 @@ void servoWindow::refresh_status()
     const bool no_ports = comList->listed() && comList->count() == 0;
     const QString now = status_note
         ? *status_note
-        : status_text::standing(conversation, {no_ports, before_connect, replaced_servo});
+        : WindowText::standing(conversation, {no_ports, before_connect, replaced_servo});
     using LinkState = ServoSession::LinkState;
     const LinkState link = conversation.link_state();
     const std::optional<QString> &load_report = settings->report();
     const bool alert = load_report
         || (status_note ? note_is_alert : link == LinkState::OpenFailed || link == LinkState::Lost);
-    QString said = load_report ? now + QLatin1Char(' ') + *load_report : now;
+    QString said = load_report ? WindowText::then(now, *load_report) : now;
     // What the controls would reach is said whatever else is.
     const std::uint16_t app_id = conversation.attached_app_id();
     const QMap<std::uint16_t, QList<int>> shared
         = answering_shared_ids(conversation.servos_heard());
     if (!status_note && app_id != 0 && shared.contains(app_id))
-        said += QLatin1Char(' ') + status_text::id_clash(app_id, shared.value(app_id));
+        said = WindowText::then(said, WindowText::id_clash(app_id, shared.value(app_id)));
     status_line->say(said, alert);
 }
 
@@ -364,7 +372,7 @@ void servoWindow::servo_detached(std::uint16_t app_id, int slot, ServoSession::D
     switch (why) {
     case ServoSession::Detach::Silent:
         silent_servo = app_id;
-        show_alert(status_text::servo_silent(app_id, slot));
+        show_alert(WindowText::servo_silent(app_id, slot));
         break;
     case ServoSession::Detach::NotOnLink:
         silent_servo = app_id;

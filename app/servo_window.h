@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/serial_ports.h"
+#include "app/window_text.h"
 #include "config/servo_session.h"
-#include "config/status_text.h"
 #include "link/serial_thread.h"
 
 #include <QByteArray>

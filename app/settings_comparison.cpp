@@ -15,28 +15,26 @@ SettingsComparison::SettingsComparison(const QMap<std::uint8_t, int> &held, cons
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("settings_comparison"));
-    setWindowTitle(QStringLiteral("Load settings"));
+    setWindowTitle(tr("Load settings"));
 
     const QList<std::uint8_t> changes = file.differing_from(held);
 
     auto *intro = new QLabel(
-        QStringLiteral("%1 against the servo %2. The settings marked will be written to the "
-                       "servo, saved and read back, one after another.")
+        tr("%1 against the servo %2. The settings marked will be written to the servo, saved and "
+           "read back, one after another.")
             .arg(echoed(file_name), servo),
         this);
     intro->setWordWrap(true);
 
     const QString from = file.saved_at.isValid()
-        ? QStringLiteral("File (ID %1, %2)")
-              .arg(file.app_id)
-              .arg(file.saved_at.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")))
-        : QStringLiteral("File (ID %1)").arg(file.app_id);
+        ? tr("File (ID %1, %2)")
+              .arg(QString::number(file.app_id),
+                  file.saved_at.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")))
+        : tr("File (ID %1)").arg(file.app_id);
     auto *table = new QTableWidget(int(servo_param_prims.size()), 3, this);
     table->setObjectName(QStringLiteral("settings_table"));
-    table->setAccessibleName(
-        QStringLiteral("Settings: what the servo holds beside what the file holds"));
-    table->setHorizontalHeaderLabels(
-        {QStringLiteral("Setting"), QStringLiteral("Servo holds"), from});
+    table->setAccessibleName(tr("Settings: what the servo holds beside what the file holds"));
+    table->setHorizontalHeaderLabels({tr("Setting"), tr("Servo holds"), from});
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -45,9 +43,9 @@ SettingsComparison::SettingsComparison(const QMap<std::uint8_t, int> &held, cons
     int row = 0;
     for (std::uint8_t item : servo_param_prims) {
         const bool differs = changes.contains(item);
+        const QString wanted = value_text(item, file.values.value(item));
         const QStringList cells{item_title(item), value_text(item, held.value(item)),
-            value_text(item, file.values.value(item))
-                + (differs ? QStringLiteral("  (will be written)") : QString())};
+            differs ? tr("%1  (will be written)").arg(wanted) : wanted};
         for (int column = 0; column < cells.size(); ++column) {
             auto *cell = new QTableWidgetItem(cells[column]);
             if (differs) {
@@ -68,8 +66,8 @@ SettingsComparison::SettingsComparison(const QMap<std::uint8_t, int> &held, cons
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     QPushButton *write = buttons->addButton(changes.size() == 1
-            ? QStringLiteral("Write 1 setting")
-            : QStringLiteral("Write %1 settings").arg(changes.size()),
+            ? tr("Write 1 setting")
+            : tr("Write %n settings", nullptr, int(changes.size())),
         QDialogButtonBox::AcceptRole);
     write->setObjectName(QStringLiteral("write_settings"));
     write->setDefault(true);

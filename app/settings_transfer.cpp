@@ -7,10 +7,9 @@
 
 #include "app/close_question.h"
 #include "app/settings_comparison.h"
+#include "app/window_text.h"
 #include "config/parameter_items.h"
 #include "config/settings_file.h"
-#include "config/status_text.h"
-#include "link/echoed_text.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -21,8 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString FILE_FILTER = QStringLiteral("Servo settings (*.json);;All files (*)");
 
 QPushButton *make_button(QWidget *parent, const char *name, const QString &caption)
 {
@@ -40,10 +37,8 @@ SettingsTransfer::SettingsTransfer(ServoSession &session, QGridLayout *grid, QWi
     , window(window)
     , refused_beside_bus(std::move(refused_beside_bus))
 {
-    button_save_settings
-        = make_button(window, "button_save_settings", QStringLiteral("&Save settings…"));
-    button_load_settings
-        = make_button(window, "button_load_settings", QStringLiteral("&Load settings…"));
+    button_save_settings = make_button(window, "button_save_settings", tr("&Save settings…"));
+    button_load_settings = make_button(window, "button_load_settings", tr("&Load settings…"));
     grid->addWidget(button_save_settings, 7, 0);
     grid->addWidget(button_load_settings, 7, 2);
     connect(button_save_settings, &QPushButton::clicked, this, &SettingsTransfer::save_settings);
@@ -63,17 +58,15 @@ void SettingsTransfer::save_settings()
     emit acted();
     const std::uint16_t app_id = session.attached_app_id();
     const quint64 attachment = session.attachment();
-    const QString path = QFileDialog::getSaveFileName(window,
-        QStringLiteral("Save the servo's settings"),
-        QDir::home().filePath(QStringLiteral("servo-%1-settings.json").arg(app_id)), FILE_FILTER);
+    const QString path = QFileDialog::getSaveFileName(window, tr("Save the servo's settings"),
+        QDir::home().filePath(QStringLiteral("servo-%1-settings.json").arg(app_id)),
+        WindowText::settings_files());
     if (path.isEmpty())
         return;
     // The file is named after the servo it was asked for; while the dialog
     // was open that servo may have gone and another taken its place.
     if (session.attachment() != attachment) {
-        emit alert(QStringLiteral("Not saved: servo ID %1 stopped answering or another servo was "
-                                  "attached while the file was chosen. Nothing was written.")
-                       .arg(app_id));
+        emit alert(WindowText::save_servo_changed(app_id));
         return;
     }
     save_to(path);
@@ -83,19 +76,17 @@ bool SettingsTransfer::save_to(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
     if (!session.all_values_read()) {
-        emit alert(QStringLiteral("Not saved: the servo's values are not all read yet."));
+        emit alert(WindowText::save_values_unread());
         return false;
     }
     const ServoSettings settings = ServoSettings::held_by(session);
     // Replaces the file whole or not at all: a failed save leaves an earlier file as it was.
     QString error;
     if (!settings.save(path, error)) {
-        emit alert(QStringLiteral("Not saved: %1: %2.").arg(echoed(name), error));
+        emit alert(WindowText::save_failed(name, error));
         return false;
     }
-    emit note(
-        QStringLiteral("Saved the settings of servo ID %1 in slot %2 to %3.")
-            .arg(QString::number(settings.app_id), QString::number(settings.slot), echoed(name)));
+    emit note(WindowText::saved(settings.app_id, settings.slot, name));
     return true;
 }
 
@@ -103,7 +94,7 @@ void SettingsTransfer::load_settings()
 {
     emit acted();
     const QString path = QFileDialog::getOpenFileName(
-        window, QStringLiteral("Load settings into the servo"), QDir::homePath(), FILE_FILTER);
+        window, tr("Load settings into the servo"), QDir::homePath(), WindowText::settings_files());
     if (!path.isEmpty())
         load_from(path);
 }
@@ -113,11 +104,11 @@ void SettingsTransfer::load_from(const QString &path)
     emit acted();
     const QString name = QFileInfo(path).fileName();
     if (!session.all_values_read()) {
-        emit alert(QStringLiteral("Not loaded: the servo's values are not all read yet."));
+        emit alert(WindowText::load_values_unread());
         return;
     }
     if (session.load()) {
-        emit alert(status_text::refused(session, ServoSession::Refusal::Loading));
+        emit alert(WindowText::refused(session, ServoSession::Refusal::Loading));
         return;
     }
     if (refused_beside_bus())
@@ -125,23 +116,20 @@ void SettingsTransfer::load_from(const QString &path)
     QString error;
     const std::optional<ServoSettings> settings = ServoSettings::load(path, error);
     if (!settings) {
-        emit alert(
-            QStringLiteral("Not loaded: %1: %2. Nothing was written.").arg(echoed(name), error));
+        emit alert(WindowText::load_refused(name, error));
         return;
     }
     const QMap<std::uint8_t, int> held = session.values();
     const QList<std::uint8_t> differing = settings->differing_from(held);
     if (differing.isEmpty()) {
-        emit note(
-            QStringLiteral("%1 holds what the servo holds: nothing to write.").arg(echoed(name)));
+        emit note(WindowText::nothing_to_load(name));
         return;
     }
     QList<std::pair<std::uint8_t, int>> writes;
     for (std::uint8_t item : differing)
         writes.append({item, settings->values.value(item)});
-    const QString servo = QStringLiteral("ID %1 in slot %2")
-                              .arg(session.attached_app_id())
-                              .arg(session.attached_slot());
+    const QString servo
+        = WindowText::servo_in_slot(session.attached_app_id(), session.attached_slot());
     auto *comparison = new SettingsComparison(held, servo, *settings, name, window);
     comparison->setAttribute(Qt::WA_DeleteOnClose);
     // Only the servo the comparison was made against may take the writes.
@@ -149,19 +137,17 @@ void SettingsTransfer::load_from(const QString &path)
     connect(comparison, &QDialog::accepted, this, [=] {
         emit acted();
         if (session.attachment() != compared || !session.all_values_read()) {
-            emit alert(
-                QStringLiteral("Not loaded: the servo changed meanwhile. Nothing was written."));
+            emit alert(WindowText::load_servo_changed());
             return;
         }
         if (refused_beside_bus())
             return;
         const ServoSession::Refusal refusal = session.start_load(name, writes);
         if (refusal != ServoSession::Refusal::None)
-            emit alert(status_text::refused(session, refusal));
+            emit alert(WindowText::refused(session, refusal));
     });
-    connect(comparison, &QDialog::rejected, this, [this, name] {
-        emit note(QStringLiteral("%1 was not loaded: nothing was written.").arg(echoed(name)));
-    });
+    connect(comparison, &QDialog::rejected, this,
+        [this, name] { emit note(WindowText::load_declined(name)); });
     comparison->open();
 }
 
@@ -169,9 +155,9 @@ void SettingsTransfer::load_progress(const ServoSession::LoadReport &load)
 {
     // Each setting is said as it is sent, then where the load stands.
     if (load.in_flight)
-        emit note(status_text::writing(load.in_flight->first, load.in_flight->second));
+        emit note(WindowText::writing(load.in_flight->first, load.in_flight->second));
     update_buttons();
-    emit note(status_text::load_progress(load));
+    emit note(WindowText::load_progress(load));
     if (close_question)
         close_question->follow(load);
 }
@@ -185,11 +171,11 @@ void SettingsTransfer::load_finished(const ServoSession::LoadReport &load)
         const bool all_confirmed = std::all_of(load.done.cbegin(), load.done.cend(),
             [](const auto &write) { return write.outcome == ServoSession::Outcome::Confirmed; });
         if (all_confirmed)
-            emit note(status_text::load_finished(load));
+            emit note(WindowText::load_finished(load));
         else
-            emit alert(status_text::load_finished(load));
+            emit alert(WindowText::load_finished(load));
     } else {
-        load_report = status_text::load_finished(load);
+        load_report = WindowText::load_finished(load);
         emit report_changed();
     }
     if (close_question)

@@ -4,11 +4,11 @@
 #include "cli/command_line.h"
 #include "cli/load_question.h"
 #include "cli/servo_line.h"
+#include "cli/servoctl_text.h"
 #include "cli/settings_lines.h"
 #include "cli/terminal.h"
 #include "config/bus_reader.h"
 #include "config/bus_writer.h"
-#include "config/status_text.h"
 #include "link/echoed_text.h"
 
 #include <QCoreApplication>
@@ -213,7 +213,7 @@ ExitCode load_on_bus(
     }
     // As diff says it: 1, something would be written.
     if (invocation.dry_run) {
-        terminal.note(QStringLiteral("Dry run: nothing was written."));
+        terminal.note(ServoctlText::dry_run());
         return first_failure(first_failure(line.finish(), entries), ExitCode::Differs);
     }
     if (!invocation.yes) {
@@ -222,9 +222,9 @@ ExitCode load_on_bus(
         // What the link reported while the question waited.
         QCoreApplication::processEvents();
         if (session.link_state() == ServoSession::LinkState::Lost) {
-            terminal.problem(
-                status_text::standing(session) + QStringLiteral(" Nothing was written."));
-            return first_failure(ExitCode::Port, line.finish());
+            terminal.problem(ServoctlText::then(
+                ServoctlText::standing(session), ServoctlText::nothing_written()));
+            return first_failure(port_exit_code(*session.link_failure()), line.finish());
         }
     }
 
@@ -265,9 +265,8 @@ ExitCode load_on_bus(
         rows << held_after(planned, target != targets.end() ? &*target : nullptr);
         if (target == targets.end())
             continue;
-        const QString report
-            = QCoreApplication::translate("servoctl", "Servo ID %1: %2")
-                  .arg(QString::number(target->app_id), status_text::load_finished(target->report));
+        const QString report = ServoctlText::servo_report(
+            target->app_id, ServoctlText::written(target->report, ServoctlText::Writes::Load));
         if (all_confirmed(*target)) {
             terminal.note(report);
         } else {

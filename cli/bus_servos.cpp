@@ -1,10 +1,9 @@
 #include "cli/bus_servos.h"
 
 #include "cli/command_line.h"
+#include "cli/servoctl_text.h"
 #include "cli/terminal.h"
 #include "config/servo_session.h"
-#include "config/status_text.h"
-#include "link/echoed_text.h"
 
 #include <algorithm>
 
@@ -17,9 +16,7 @@ std::optional<QList<std::uint16_t>> chosen_servos(
             heard << servo.app_id;
     if (invocation.all_servos) {
         if (heard.isEmpty()) {
-            terminal.problem(QStringLiteral("No servo answered on %1. Check the servos' power "
-                                            "and wiring.")
-                                 .arg(echoed(session.port_name())));
+            terminal.problem(ServoctlText::none_answered(session.port_name()));
             code = ExitCode::NoServo;
             return std::nullopt;
         }
@@ -30,8 +27,7 @@ std::optional<QList<std::uint16_t>> chosen_servos(
         if (!heard.contains(app_id))
             missing << app_id;
     if (!missing.isEmpty()) {
-        terminal.problem(status_text::ids_not_answering(missing, session.port_name())
-            + QStringLiteral(": nothing was written."));
+        terminal.problem(ServoctlText::ids_not_answering(missing, session.port_name(), true));
         code = ExitCode::NoServo;
         return std::nullopt;
     }
@@ -40,7 +36,7 @@ std::optional<QList<std::uint16_t>> chosen_servos(
     const QMap<std::uint16_t, QList<int>> shared = session.shared_ids();
     for (std::uint16_t app_id : invocation.app_ids)
         if (shared.contains(app_id)) {
-            terminal.problem(shared_id_refusal(app_id, shared.value(app_id)));
+            terminal.problem(ServoctlText::shared_id_write_refused(app_id, shared.value(app_id)));
             code = ExitCode::Usage;
             return std::nullopt;
         }
@@ -49,13 +45,6 @@ std::optional<QList<std::uint16_t>> chosen_servos(
         if (invocation.app_ids.contains(app_id))
             chosen << app_id;
     return chosen;
-}
-
-QString shared_id_refusal(std::uint16_t app_id, const QList<int> &slots_shared)
-{
-    return QStringLiteral("%1 Nothing was written; give --all to write to every servo on the "
-                          "line, those that share an ID included.")
-        .arg(status_text::id_clash(app_id, slots_shared));
 }
 
 QList<BusReader::Servo> servos_read(const BusReader &reader)
@@ -73,7 +62,7 @@ void report_shared_ids(
     const QMap<std::uint16_t, QList<int>> clashes = session.shared_ids();
     for (auto clash = clashes.cbegin(); clash != clashes.cend(); ++clash)
         if (app_ids.contains(clash.key()))
-            terminal.problem(status_text::id_clash(clash.key(), clash.value()));
+            terminal.problem(ServoctlText::id_clash(clash.key(), clash.value()));
 }
 
 QList<std::uint16_t> ids_of(const QList<BusReader::Servo> &servos)

@@ -24,10 +24,6 @@ struct Invocation;
 std::optional<QList<std::uint16_t>> chosen_servos(
     const Invocation &invocation, const ServoSession &session, Terminal &terminal, ExitCode &code);
 
-/// "Slots 3 and 7 both answer to ID 1: ... Nothing was written; give --all
-/// ...": a write to one servo refused because its ID is shared.
-QString shared_id_refusal(std::uint16_t app_id, const QList<int> &slots_shared);
-
 /// The servos \a reader read whole among those it wanted, in slot order.
 QList<BusReader::Servo> servos_read(const BusReader &reader);
 

@@ -19,9 +19,10 @@ struct Command
     const char *name;
     /// What follows the name in the usage line: "PORT FILE [--id ID]".
     const char *synopsis;
-    /// One line for the program's help.
+    /// One line for the program's help, in the user's language where it is shown.
     const char *summary;
-    /// The command's help, in paragraphs separated by an empty line.
+    /// The command's help, in paragraphs separated by an empty line, in the
+    /// user's language where it is shown.
     const char *description;
     /// Names of the options it takes, besides --help.
     QStringList options;

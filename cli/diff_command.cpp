@@ -4,6 +4,7 @@
 #include "cli/settings_lines.h"
 #include "cli/terminal.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <optional>
@@ -15,8 +16,8 @@ std::optional<ServoSettings> checked_file(const QString &path, Terminal &termina
     QString error;
     std::optional<ServoSettings> settings = ServoSettings::load(path, error);
     if (!settings)
-        terminal.problem(
-            QStringLiteral("Not compared: %1: %2.").arg(QFileInfo(path).fileName(), error));
+        terminal.problem(QCoreApplication::translate("servoctl", "Not compared: %1: %2.")
+                             .arg(QFileInfo(path).fileName(), error));
     return settings;
 }
 
@@ -33,7 +34,7 @@ ExitCode compare_files(const Invocation &invocation, Terminal &terminal)
         terminal.result(change_line(item, first->values.value(item), second->values.value(item)));
     if (!differing.isEmpty())
         return ExitCode::Differs;
-    terminal.note(QStringLiteral("%1 and %2 hold the same settings.")
+    terminal.note(QCoreApplication::translate("servoctl", "%1 and %2 hold the same settings.")
                       .arg(QFileInfo(invocation.files.at(0)).fileName(),
                           QFileInfo(invocation.files.at(1)).fileName()));
     return ExitCode::Ok;

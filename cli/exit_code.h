@@ -1,6 +1,9 @@
 #pragma once
 
+#include "link/port_diagnosis.h"
 #include "link/standard_output.h"
+
+#include <variant>
 
 /// What servoctl's exit status tells a script. The numbers are part of its
 /// interface: never renumber one.
@@ -17,7 +20,8 @@ enum class ExitCode : int {
     Interrupted = 130, ///< stopped by a signal; a write that had left was saved
 };
 
-/// Every exit code with its meaning, for the help text.
+/// Every exit code with its meaning, for the help text; the meanings are in
+/// the user's language where they are shown, the codes never change.
 struct ExitCodeMeaning
 {
     ExitCode code;
@@ -25,19 +29,46 @@ struct ExitCodeMeaning
 };
 
 inline constexpr ExitCodeMeaning EXIT_CODES[] = {
-    {ExitCode::Ok, "success"},
+    {ExitCode::Ok, QT_TRANSLATE_NOOP("servoctl", "success")},
     {ExitCode::Declined,
-        "the load was declined at the question, or settings differ (load --dry-run, diff); "
-        "nothing was written"},
-    {ExitCode::Usage, "wrong usage; nothing was sent"},
-    {ExitCode::Port, "the port cannot be opened or was lost"},
-    {ExitCode::NoServo, "no servo answered (or not the one asked for) within the wait"},
-    {ExitCode::NotHeld, "a write the servo does not hold after the read-back"},
-    {ExitCode::FileRefused, "a settings file refused, or not written"},
+        QT_TRANSLATE_NOOP("servoctl",
+            "the load was declined at the question, or settings differ (load --dry-run, diff); "
+            "nothing was written")},
+    {ExitCode::Usage, QT_TRANSLATE_NOOP("servoctl", "wrong usage; nothing was sent")},
+    {ExitCode::Port, QT_TRANSLATE_NOOP("servoctl", "the port cannot be opened or was lost")},
+    {ExitCode::NoServo,
+        QT_TRANSLATE_NOOP(
+            "servoctl", "no servo answered (or not the one asked for) within the wait")},
+    {ExitCode::NotHeld,
+        QT_TRANSLATE_NOOP("servoctl", "a write the servo does not hold after the read-back")},
+    {ExitCode::FileRefused,
+        QT_TRANSLATE_NOOP("servoctl", "a settings file refused, or not written")},
     {ExitCode::Output,
-        "the results could not be written to standard output (a full disk, a closed pipe)"},
-    {ExitCode::Interrupted, "interrupted; a write that had left was saved"},
+        QT_TRANSLATE_NOOP("servoctl",
+            "the results could not be written to standard output (a full disk, a closed pipe)")},
+    {ExitCode::Interrupted,
+        QT_TRANSLATE_NOOP("servoctl", "interrupted; a write that had left was saved")},
 };
+
+/// What a failure of the port tells a script, by its kind. Every kind is
+/// ExitCode::Port: whether the port is missing, refused, held by another
+/// program, no serial port or lost, the port given has to be seen to before
+/// the command can be run again, and the message says how.
+inline ExitCode port_exit_code(const LinkFailure &failure)
+{
+    if (std::holds_alternative<PortLoss>(failure))
+        return ExitCode::Port;
+    switch (std::get<OpenFailure>(failure).fault) {
+    case PortFault::NoPortChosen:
+    case PortFault::NoSuchPort:
+    case PortFault::PermissionDenied:
+    case PortFault::InUse:
+    case PortFault::NotSerialPort:
+    case PortFault::Unknown:
+        break;
+    }
+    return ExitCode::Port;
+}
 
 /// \a first when it is a failure, else \a then: the first thing that went
 /// wrong is what the exit code tells.

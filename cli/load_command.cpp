@@ -7,11 +7,11 @@
 #include "cli/commands.h"
 #include "cli/load_question.h"
 #include "cli/servo_line.h"
+#include "cli/servoctl_text.h"
 #include "cli/settings_lines.h"
 #include "cli/settings_writer.h"
 #include "cli/terminal.h"
 #include "config/bus_settings.h"
-#include "config/status_text.h"
 #include "link/echoed_text.h"
 
 #include <QCoreApplication>
@@ -29,7 +29,7 @@ ExitCode load_into_servo(
     if (code != ExitCode::Ok)
         return first_failure(code, line.finish());
     if (const QList<int> shared = line.slots_sharing_id(); !shared.isEmpty()) {
-        terminal.problem(shared_id_refusal(session.attached_app_id(), shared));
+        terminal.problem(ServoctlText::shared_id_write_refused(session.attached_app_id(), shared));
         return first_failure(ExitCode::Usage, line.finish());
     }
 
@@ -40,41 +40,46 @@ ExitCode load_into_servo(
         terminal.result(change_line(item, held.value(item), settings.values.value(item)));
     }
     if (writes.isEmpty()) {
-        terminal.note(
-            QStringLiteral("%1 holds what the servo holds: nothing to write.").arg(echoed(name)));
+        terminal.note(ServoctlText::nothing_to_load(name));
         return line.finish();
     }
     // As diff says it: 1, something would be written.
     if (invocation.dry_run) {
-        terminal.note(QStringLiteral("Dry run: nothing was written."));
+        terminal.note(ServoctlText::dry_run());
         return first_failure(line.finish(), ExitCode::Differs);
     }
 
     if (!invocation.yes) {
         const quint64 compared = session.attachment();
+        const QString id = QString::number(session.attached_app_id());
+        const QString slot = QString::number(session.attached_slot());
         const std::optional<ExitCode> end = ask_before_loading(terminal,
-            QStringLiteral("Write %1 to %2 and save %3? [y/N] ")
-                .arg(writes.size() == 1 ? QStringLiteral("this setting")
-                                        : QStringLiteral("these %1 settings").arg(writes.size()),
-                    line.servo_name(),
-                    writes.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
+            writes.size() == 1
+                ? QCoreApplication::translate(
+                    "servoctl", "Write this setting to servo ID %1 in slot %2 and save it? [y/N] ")
+                      .arg(id, slot)
+                : QCoreApplication::translate("servoctl",
+                    "Write these %n settings to servo ID %1 in slot %2 and save them? [y/N] ",
+                    nullptr, int(writes.size()))
+                      .arg(id, slot));
         if (end)
             return first_failure(*end, line.finish());
         // What the link reported while the question waited.
         QCoreApplication::processEvents();
         if (const ServoSession::LinkState state = session.link_state();
             state == ServoSession::LinkState::Lost) {
-            terminal.problem(
-                status_text::standing(session) + QStringLiteral(" Nothing was written."));
-            return first_failure(ExitCode::Port, line.finish());
+            terminal.problem(ServoctlText::then(
+                ServoctlText::standing(session), ServoctlText::nothing_written()));
+            return first_failure(port_exit_code(*session.link_failure()), line.finish());
         }
         if (session.attachment() != compared || !session.all_values_read()) {
-            terminal.problem(QStringLiteral("The servo stopped answering or another took its "
-                                            "place while you were asked. Nothing was written."));
+            terminal.problem(QCoreApplication::translate("servoctl",
+                "The servo stopped answering or another took its place while you were asked. "
+                "Nothing was written."));
             return first_failure(ExitCode::NoServo, line.finish());
         }
     }
-    code = write_in_turn(line, terminal, name, writes, false);
+    code = write_in_turn(line, terminal, name, writes, ServoctlText::Writes::Load);
     return first_failure(code, line.finish());
 }
 
@@ -89,8 +94,7 @@ ExitCode load_settings(const Invocation &invocation, Terminal &terminal)
     const std::optional<bus_settings::LoadedFile> file
         = bus_settings::load_any(invocation.file, error);
     if (!file) {
-        terminal.problem(
-            QStringLiteral("Not loaded: %1: %2. Nothing was written.").arg(echoed(name), error));
+        terminal.problem(ServoctlText::file_refused(name, error));
         return ExitCode::FileRefused;
     }
     if (invocation.whole_bus())

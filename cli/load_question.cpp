@@ -2,7 +2,10 @@
 
 #include "cli/command_line.h"
 #include "cli/interruption.h"
+#include "cli/servoctl_text.h"
 #include "cli/terminal.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -18,10 +21,9 @@ std::optional<ExitCode> refuse_unasked_load(const Invocation &invocation, Termin
 {
     if (invocation.yes || invocation.dry_run || Terminal::input_is_terminal())
         return std::nullopt;
-    terminal.problem(QStringLiteral("Not loaded: standard input is not a terminal, so "
-                                    "nobody can be asked. Add --yes to write, or --dry-run "
-                                    "to compare only. Nothing was written. "
-                                    "Try 'servoctl load --help'."));
+    terminal.problem(QCoreApplication::translate("servoctl",
+        "Not loaded: standard input is not a terminal, so nobody can be asked. Add --yes to "
+        "write, or --dry-run to compare only. Nothing was written. Try 'servoctl load --help'."));
     return ExitCode::Usage;
 }
 
@@ -29,11 +31,12 @@ std::optional<ExitCode> ask_before_loading(Terminal &terminal, const QString &qu
 {
     const std::optional<QString> answer = terminal.ask(question);
     if (interruption::requested()) {
-        terminal.problem(QStringLiteral("Interrupted. Nothing was written."));
+        terminal.problem(
+            QCoreApplication::translate("servoctl", "Interrupted. Nothing was written."));
         return ExitCode::Interrupted;
     }
     if (!answer || !is_yes(*answer)) {
-        terminal.problem(QStringLiteral("Nothing was written."));
+        terminal.problem(ServoctlText::nothing_written());
         return ExitCode::Declined;
     }
     return std::nullopt;

@@ -2,25 +2,10 @@
 
 #include "cli/commands.h"
 #include "cli/servo_line.h"
+#include "cli/servoctl_text.h"
 #include "cli/settings_writer.h"
 #include "cli/terminal.h"
 #include "config/item_codes.h"
-#include "config/status_text.h"
-
-#include <QCoreApplication>
-
-namespace {
-
-QString where(std::uint8_t position)
-{
-    if (position == TRESK_LEFT)
-        return QStringLiteral("its left end");
-    if (position == TRESK_RIGHT)
-        return QStringLiteral("its right end");
-    return QStringLiteral("its center");
-}
-
-} // namespace
 
 ExitCode move_servo(const Invocation &invocation, Terminal &terminal)
 {
@@ -30,14 +15,14 @@ ExitCode move_servo(const Invocation &invocation, Terminal &terminal)
     // A move to an ID that several slots answer to would move them all.
     if (code == ExitCode::Ok)
         if (const QList<int> shared = line.slots_sharing_id(); !shared.isEmpty()) {
-            terminal.problem(QCoreApplication::translate("servoctl", "%1 Nothing was sent.")
-                                 .arg(status_text::id_clash(session.attached_app_id(), shared)));
+            terminal.problem(
+                ServoctlText::shared_id_move_refused(session.attached_app_id(), shared));
             code = ExitCode::Usage;
         }
     if (code == ExitCode::Ok) {
         const ServoSession::Refusal refusal = session.move_to(invocation.position);
         if (refusal != ServoSession::Refusal::None) {
-            terminal.problem(status_text::refused(session, refusal));
+            terminal.problem(ServoctlText::refused(session, refusal));
             code = refused_code(refusal);
         }
     }
@@ -50,11 +35,11 @@ ExitCode move_servo(const Invocation &invocation, Terminal &terminal)
                     return ExitCode::Ok;
                 return std::nullopt;
             },
-            [&invocation] { return status_text::moving(invocation.position); });
-    const QString servo = line.servo_name();
+            [&invocation] { return ServoctlText::moving(invocation.position); });
+    const std::uint16_t app_id = session.attached_app_id();
+    const int slot = session.attached_slot();
     code = first_failure(code, line.finish());
     if (code == ExitCode::Ok)
-        terminal.note(QStringLiteral("Sent %1 to %2; a move is not saved.")
-                          .arg(servo, where(invocation.position)));
+        terminal.note(ServoctlText::moved(app_id, slot, invocation.position));
     return code;
 }

@@ -4,11 +4,14 @@
 #include "cli/terminal.h"
 #include "link/serial_ports.h"
 
+#include <QCoreApplication>
+
 ExitCode list_ports(const Invocation &, Terminal &terminal)
 {
     const QList<SerialPortEntry> ports = list_serial_ports();
     if (ports.isEmpty())
-        terminal.note(QStringLiteral("No serial port found: plug in the adapter."));
+        terminal.note(
+            QCoreApplication::translate("servoctl", "No serial port found: plug in the adapter."));
     for (const SerialPortEntry &port : ports) {
         QString what = port.description;
         if (!port.manufacturer.isEmpty())

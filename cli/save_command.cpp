@@ -4,6 +4,7 @@
 #include "cli/bus_servos.h"
 #include "cli/commands.h"
 #include "cli/servo_line.h"
+#include "cli/servoctl_text.h"
 #include "cli/terminal.h"
 #include "config/bus_reader.h"
 #include "config/bus_settings.h"
@@ -33,7 +34,7 @@ ExitCode save_bus_settings(const Invocation &invocation, Terminal &terminal)
     const QList<ServoSettings> kept = settings_by_id(servos);
     QString error;
     if (!bus_settings::save(invocation.file, kept, error)) {
-        terminal.problem(QStringLiteral("Not saved: %1: %2.").arg(echoed(name), error));
+        terminal.problem(ServoctlText::save_failed(name, error));
         return ExitCode::FileRefused;
     }
     terminal.note(kept.size() == 1
@@ -63,11 +64,9 @@ ExitCode save_settings(const Invocation &invocation, Terminal &terminal)
     // Replaces the file whole or not at all: a failed save leaves an earlier file as it was.
     QString error;
     if (!settings.save(invocation.file, error)) {
-        terminal.problem(QStringLiteral("Not saved: %1: %2.").arg(echoed(name), error));
+        terminal.problem(ServoctlText::save_failed(name, error));
         return ExitCode::FileRefused;
     }
-    terminal.note(
-        QStringLiteral("Saved the settings of servo ID %1 in slot %2 to %3.")
-            .arg(QString::number(settings.app_id), QString::number(settings.slot), echoed(name)));
+    terminal.note(ServoctlText::saved(settings.app_id, settings.slot, name));
     return code;
 }

@@ -2,10 +2,11 @@
 
 #include "cli/commands.h"
 #include "cli/servo_line.h"
+#include "cli/servoctl_text.h"
 #include "cli/terminal.h"
-#include "config/status_text.h"
 #include "link/echoed_text.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,10 +35,11 @@ ExitCode scan_line(const Invocation &invocation, Terminal &terminal)
         return code;
     const QMap<std::uint16_t, QList<int>> shared = line.session().shared_ids();
     for (auto clash = shared.cbegin(); clash != shared.cend(); ++clash)
-        terminal.problem(status_text::id_clash(clash.key(), clash.value()));
+        terminal.problem(ServoctlText::id_clash(clash.key(), clash.value()));
     if (invocation.json)
         terminal.result(heard_json(heard));
     else
+        // Results, which scripts read as they stand: never translated.
         for (const ServoSession::HeardServo &servo : heard)
             terminal.result(QStringLiteral("ID %1 in slot %2%3")
                                 .arg(servo.app_id)
@@ -45,7 +47,8 @@ ExitCode scan_line(const Invocation &invocation, Terminal &terminal)
                                 .arg(servo.silent ? QStringLiteral(" (silent)") : QString()));
     if (!heard.isEmpty())
         return ExitCode::Ok;
-    terminal.problem(QStringLiteral("No servo answered on %1. Check the servo's power and wiring.")
+    terminal.problem(QCoreApplication::translate(
+        "servoctl", "No servo answered on %1. Check the servo's power and wiring.")
                          .arg(echoed(invocation.port)));
     return ExitCode::NoServo;
 }

@@ -2,13 +2,14 @@
 
 #include "cli/command_line.h"
 #include "cli/interruption.h"
+#include "cli/servoctl_text.h"
 #include "cli/terminal.h"
 #include "config/bus_reader.h"
 #include "config/parameter_items.h"
-#include "config/status_text.h"
 #include "link/echoed_text.h"
 #include "link/serial_thread.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -74,7 +75,7 @@ QList<int> ServoLine::slots_sharing_id() const
 void ServoLine::report_shared_id()
 {
     if (const QList<int> shared = slots_sharing_id(); !shared.isEmpty())
-        terminal.problem(status_text::id_clash(conversation.attached_app_id(), shared));
+        terminal.problem(ServoctlText::id_clash(conversation.attached_app_id(), shared));
 }
 
 // Every slot outside the round is swept SCAN_SWEEPS times: a servo that
@@ -102,12 +103,15 @@ ExitCode ServoLine::listen()
         },
         [this] {
             if (conversation.link_state() != ServoSession::LinkState::Polling)
-                return status_text::standing(conversation);
-            return QStringLiteral("Listening on %1: %2 heard…")
-                .arg(echoed(conversation.port_name()),
-                    conversation.servos_heard().size() == 1
-                        ? QStringLiteral("1 servo")
-                        : QStringLiteral("%1 servos").arg(conversation.servos_heard().size()));
+                return ServoctlText::standing(conversation);
+            const int heard = int(conversation.servos_heard().size());
+            const QString port = echoed(conversation.port_name());
+            return heard == 1
+                ? QCoreApplication::translate("servoctl", "Listening on %1: 1 servo heard…")
+                      .arg(port)
+                : QCoreApplication::translate(
+                    "servoctl", "Listening on %1: %n servos heard…", nullptr, heard)
+                      .arg(port);
         });
 }
 
@@ -119,13 +123,13 @@ ExitCode ServoLine::wait(const Verdict &verdict, const std::function<QString()> 
         if (end)
             return;
         if (interruption::requested()) {
-            terminal.problem(QStringLiteral("Interrupted."));
+            terminal.problem(QCoreApplication::translate("servoctl", "Interrupted."));
             end = ExitCode::Interrupted;
         } else if (const ServoSession::LinkState state = conversation.link_state();
                    state == ServoSession::LinkState::OpenFailed
                    || state == ServoSession::LinkState::Lost) {
-            terminal.problem(status_text::standing(conversation));
-            end = ExitCode::Port;
+            terminal.problem(ServoctlText::standing(conversation));
+            end = port_exit_code(*conversation.link_failure());
         } else {
             end = verdict();
         }
@@ -172,17 +176,10 @@ ExitCode ServoLine::finish()
     if (conversation.link_state() == ServoSession::LinkState::Lost) {
         // A loss a wait has reported already is not told twice.
         if (!lost_before)
-            terminal.problem(status_text::standing(conversation));
-        return ExitCode::Port;
+            terminal.problem(ServoctlText::standing(conversation));
+        return port_exit_code(*conversation.link_failure());
     }
     return ExitCode::Ok;
-}
-
-QString ServoLine::servo_name() const
-{
-    return QStringLiteral("servo ID %1 in slot %2")
-        .arg(conversation.attached_app_id())
-        .arg(conversation.attached_slot());
 }
 
 // A servo asked for by its ID is picked as soon as it is heard, whichever
@@ -212,36 +209,38 @@ std::optional<ExitCode> ServoLine::reached() const
         if (!since_read.isValid() || since_read.elapsed() < READ_STALL_MS)
             return std::nullopt;
         const int position = conversation.read_position();
-        terminal.problem(QStringLiteral("Servo ID %1 in slot %2 answers its polls but not the "
-                                        "read of value %3 of %4 (%5).")
-                             .arg(conversation.attached_app_id())
-                             .arg(conversation.attached_slot())
-                             .arg(position + 1)
-                             .arg(READ_SEQUENCE_END)
-                             .arg(item_label(servo_param_prims[size_t(position)])));
+        terminal.problem(QCoreApplication::translate("servoctl",
+            "Servo ID %1 in slot %2 answers its polls but not the read of value %3 of %4 (%5).")
+                             .arg(QString::number(conversation.attached_app_id()),
+                                 QString::number(conversation.attached_slot()),
+                                 QString::number(position + 1), QString::number(READ_SEQUENCE_END),
+                                 item_label(servo_param_prims[size_t(position)])));
         return ExitCode::NoServo;
     }
     if (!deadline.hasExpired())
         return std::nullopt;
-    const QString waited = QStringLiteral("within %1 s").arg(double(asked.wait_ms) / 1000);
+    const QString seconds = QString::number(double(asked.wait_ms) / 1000);
+    const QString port = echoed(conversation.port_name());
     QStringList heard;
     for (const ServoSession::HeardServo &servo : conversation.servos_heard())
-        heard << QStringLiteral("ID %1 in slot %2").arg(servo.app_id).arg(servo.slot);
+        heard << ServoctlText::servo_in_slot(servo.app_id, servo.slot);
     if (seen_app_id)
-        terminal.problem(QStringLiteral("Servo ID %1 stopped answering on %2 before its values "
-                                        "were read.")
-                             .arg(QString::number(*seen_app_id), echoed(conversation.port_name())));
+        terminal.problem(QCoreApplication::translate(
+            "servoctl", "Servo ID %1 stopped answering on %2 before its values were read.")
+                             .arg(QString::number(*seen_app_id), port));
     else if (!asked.app_id)
-        terminal.problem(QStringLiteral("No servo answered on %1 %2. Check the servo's power "
-                                        "and wiring.")
-                             .arg(echoed(conversation.port_name()), waited));
+        terminal.problem(QCoreApplication::translate(
+            "servoctl", "No servo answered on %1 within %2 s. Check the servo's power and wiring.")
+                             .arg(port, seconds));
+    else if (heard.isEmpty())
+        terminal.problem(
+            QCoreApplication::translate("servoctl", "Servo ID %1 did not answer on %2 within %3 s.")
+                .arg(QString::number(*asked.app_id), port, seconds));
     else
         terminal.problem(
-            QStringLiteral("Servo ID %1 did not answer on %2 %3%4.")
-                .arg(QString::number(*asked.app_id), echoed(conversation.port_name()), waited,
-                    heard.isEmpty()
-                        ? QString()
-                        : QStringLiteral("; heard: %1").arg(status_text::listed(heard))));
+            QCoreApplication::translate(
+                "servoctl", "Servo ID %1 did not answer on %2 within %3 s; heard: %4.")
+                .arg(QString::number(*asked.app_id), port, seconds, ServoctlText::listed(heard)));
     return ExitCode::NoServo;
 }
 
@@ -249,9 +248,10 @@ QString ServoLine::reaching_progress() const
 {
     if (asked.app_id && conversation.link_state() == ServoSession::LinkState::Polling
         && conversation.attached_app_id() != *asked.app_id)
-        return QStringLiteral("Polling the bus on %1: waiting for servo ID %2 to answer…")
+        return QCoreApplication::translate(
+            "servoctl", "Polling the bus on %1: waiting for servo ID %2 to answer…")
             .arg(echoed(conversation.port_name()), QString::number(*asked.app_id));
-    return status_text::standing(conversation);
+    return ServoctlText::standing(conversation);
 }
 
 ExitCode ServoLine::read_bus(BusReader &reader)
@@ -264,7 +264,7 @@ ExitCode ServoLine::read_bus(BusReader &reader)
     return wait([this, &reader] { return bus_read(reader); },
         [this, &reader] {
             if (conversation.link_state() != ServoSession::LinkState::Polling)
-                return status_text::standing(conversation);
+                return ServoctlText::standing(conversation);
             int read = 0;
             int wanted = 0;
             for (const BusReader::Servo &servo : reader.servos()) {
@@ -273,10 +273,10 @@ ExitCode ServoLine::read_bus(BusReader &reader)
                 wanted += READ_SEQUENCE_END;
                 read += int(servo.values.size());
             }
-            return QStringLiteral("Reading the bus on %1: %2 of %3 values read…")
-                .arg(echoed(conversation.port_name()))
-                .arg(read)
-                .arg(wanted);
+            return QCoreApplication::translate(
+                "servoctl", "Reading the bus on %1: %2 of %3 values read…")
+                .arg(echoed(conversation.port_name()), QString::number(read),
+                    QString::number(wanted));
         });
 }
 
@@ -289,7 +289,7 @@ std::optional<ExitCode> ServoLine::bus_read(const BusReader &reader) const
             continue;
         answering << servo.app_id;
         if (!servo.complete())
-            unread << QStringLiteral("ID %1 in slot %2").arg(servo.app_id).arg(servo.slot);
+            unread << ServoctlText::servo_in_slot(servo.app_id, servo.slot);
     }
     if (!reader.finished()) {
         // The sweep hears every servo within 32 cycles of the settling; a
@@ -298,9 +298,9 @@ std::optional<ExitCode> ServoLine::bus_read(const BusReader &reader) const
             return std::nullopt;
         if (!answering.isEmpty()) {
             terminal.problem(
-                QStringLiteral("Servos that answer their polls but not their reads "
-                               "on %1: %2.")
-                    .arg(echoed(conversation.port_name()), status_text::listed(unread)));
+                QCoreApplication::translate(
+                    "servoctl", "Servos that answer their polls but not their reads on %1: %2.")
+                    .arg(echoed(conversation.port_name()), ServoctlText::listed(unread)));
             return ExitCode::NoServo;
         }
     }
@@ -309,14 +309,11 @@ std::optional<ExitCode> ServoLine::bus_read(const BusReader &reader) const
         if (!answering.contains(app_id))
             missing << app_id;
     if (!missing.isEmpty()) {
-        terminal.problem(
-            status_text::ids_not_answering(missing, conversation.port_name()) + QLatin1Char('.'));
+        terminal.problem(ServoctlText::ids_not_answering(missing, conversation.port_name(), false));
         return ExitCode::NoServo;
     }
     if (answering.isEmpty()) {
-        terminal.problem(QStringLiteral("No servo answered on %1. Check the servos' power and "
-                                        "wiring.")
-                             .arg(echoed(conversation.port_name())));
+        terminal.problem(ServoctlText::none_answered(conversation.port_name()));
         return ExitCode::NoServo;
     }
     return ExitCode::Ok;

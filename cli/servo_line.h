@@ -81,9 +81,6 @@ public:
     /// Stops the link. Ok, or the port lost meanwhile, reported.
     ExitCode finish();
 
-    /// "servo ID 258 in slot 1", the attached servo.
-    QString servo_name() const;
-
 private:
     void start_link();
     void pick_asked_servo();

@@ -4,11 +4,13 @@
 #include "cli/bus_servos.h"
 #include "cli/commands.h"
 #include "cli/servo_line.h"
+#include "cli/servoctl_text.h"
 #include "cli/settings_lines.h"
 #include "cli/settings_writer.h"
 #include "cli/terminal.h"
 #include "config/bus_writer.h"
-#include "config/status_text.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -23,7 +25,7 @@ ExitCode set_on_bus(const Invocation &invocation, Terminal &terminal)
         return first_failure(code, line.finish());
 
     BusWriter writer(line.session());
-    writer.start(*chosen, QStringLiteral("the settings given"), invocation.settings);
+    writer.start(*chosen, QString(), invocation.settings);
     code = line.wait(
         [&writer]() -> std::optional<ExitCode> {
             if (writer.finished())
@@ -37,10 +39,13 @@ ExitCode set_on_bus(const Invocation &invocation, Terminal &terminal)
                 done += int(target.report.done.size());
                 all += target.report.total;
             }
-            return QStringLiteral("Writing the settings given to %1 servos: %2 of %3 written…")
-                .arg(writer.targets().size())
-                .arg(done)
-                .arg(all);
+            const int servos = int(writer.targets().size());
+            return (servos == 1 ? QCoreApplication::translate(
+                        "servoctl", "Writing the settings given to 1 servo: %1 of %2 written…")
+                                : QCoreApplication::translate("servoctl",
+                                    "Writing the settings given to %n servos: %1 of %2 written…",
+                                    nullptr, servos))
+                .arg(QString::number(done), QString::number(all));
         });
     // Stopped early, the link ends what is in flight: a write that left is
     // followed by its save.
@@ -68,17 +73,16 @@ ExitCode set_on_bus(const Invocation &invocation, Terminal &terminal)
         if (confirmed) {
             ++confirmed_servos;
         } else {
-            terminal.problem(QStringLiteral("Servo ID %1: %2")
-                                 .arg(QString::number(target.app_id),
-                                     status_text::load_finished(target.report)));
+            terminal.problem(ServoctlText::servo_report(
+                target.app_id, ServoctlText::written(target.report, ServoctlText::Writes::Set)));
             all_confirmed = false;
         }
     }
     if (confirmed_servos > 0)
-        terminal.note(QStringLiteral("Written, saved and confirmed by their read-backs on %1 of "
-                                     "%2 servos.")
-                          .arg(confirmed_servos)
-                          .arg(writer.targets().size()));
+        terminal.note(
+            QCoreApplication::translate(
+                "servoctl", "Set, saved and confirmed by their read-backs on %1 of %2 servos.")
+                .arg(QString::number(confirmed_servos), QString::number(writer.targets().size())));
     for (const QString &line_text : held_table(rows, items))
         terminal.result(line_text);
     return first_failure(code, all_confirmed ? ExitCode::Ok : ExitCode::NotHeld);
@@ -94,11 +98,12 @@ ExitCode set_settings(const Invocation &invocation, Terminal &terminal)
     ExitCode code = line.reach_servo_to_write();
     if (code == ExitCode::Ok)
         if (const QList<int> shared = line.slots_sharing_id(); !shared.isEmpty()) {
-            terminal.problem(shared_id_refusal(line.session().attached_app_id(), shared));
+            terminal.problem(
+                ServoctlText::shared_id_write_refused(line.session().attached_app_id(), shared));
             code = ExitCode::Usage;
         }
     if (code == ExitCode::Ok)
         code = write_in_turn(
-            line, terminal, QStringLiteral("the settings given"), invocation.settings, true);
+            line, terminal, QString(), invocation.settings, ServoctlText::Writes::Set);
     return first_failure(code, line.finish());
 }

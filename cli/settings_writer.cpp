@@ -3,7 +3,6 @@
 #include "cli/servo_line.h"
 #include "cli/settings_lines.h"
 #include "cli/terminal.h"
-#include "config/status_text.h"
 #include "config/write_chain.h"
 
 #include <optional>
@@ -39,8 +38,9 @@ ExitCode refused_code(ServoSession::Refusal refusal)
 }
 
 ExitCode write_in_turn(ServoLine &line, Terminal &terminal, const QString &name,
-    const QList<std::pair<std::uint8_t, int>> &writes, bool print_held)
+    const QList<std::pair<std::uint8_t, int>> &writes, ServoctlText::Writes kind)
 {
+    const bool print_held = kind == ServoctlText::Writes::Set;
     ServoSession &session = line.session();
     // One reply for each setting, each next write asked for once the one
     // before is answered.
@@ -63,7 +63,7 @@ ExitCode write_in_turn(ServoLine &line, Terminal &terminal, const QString &name,
 
     const ServoSession::Refusal refusal = writing.start();
     if (refusal != ServoSession::Refusal::None) {
-        terminal.problem(status_text::refused(session, refusal));
+        terminal.problem(ServoctlText::refused(session, refusal));
         return refused_code(refusal);
     }
     ExitCode code = line.wait(
@@ -72,8 +72,9 @@ ExitCode write_in_turn(ServoLine &line, Terminal &terminal, const QString &name,
                 return ExitCode::Ok;
             return std::nullopt;
         },
-        [&writing] {
-            return writing.is_finished() ? QString() : status_text::load_progress(writing.report());
+        [&writing, kind] {
+            return writing.is_finished() ? QString()
+                                         : ServoctlText::writing(writing.report(), kind);
         });
     // Stopped early, the link ends the load: a write that left is followed
     // by its save, and the report says what became of each setting.
@@ -82,9 +83,9 @@ ExitCode write_in_turn(ServoLine &line, Terminal &terminal, const QString &name,
     if (!finished)
         return code;
     if (all_confirmed(*finished)) {
-        terminal.note(status_text::load_finished(*finished));
+        terminal.note(ServoctlText::written(*finished, kind));
         return code;
     }
-    terminal.problem(status_text::load_finished(*finished));
+    terminal.problem(ServoctlText::written(*finished, kind));
     return first_failure(code, ExitCode::NotHeld);
 }

@@ -2,6 +2,7 @@
 
 #include "link/echoed_text.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
@@ -58,19 +59,22 @@ std::optional<QList<ServoSettings>> bus_settings::from_object(
 {
     const QJsonObject &root = json.root;
     if (!is_bus_file(root)) {
-        error = QStringLiteral("not a bus settings file: \"%1\" is not \"%2\"")
+        error = QCoreApplication::translate(
+            "settings_file", "not a bus settings file: \"%1\" is not \"%2\"")
                     .arg(FORMAT, FORMAT_NAME);
         return std::nullopt;
     }
     const QByteArray version = json.scan.numbers.value({VERSION});
     if (!root.value(VERSION).isDouble()) {
-        error = QStringLiteral("\"%1\" is missing or not a number (this tool reads version %2)")
+        error = QCoreApplication::translate(
+            "settings_file", "\"%1\" is missing or not a number (this tool reads version %2)")
                     .arg(VERSION)
                     .arg(FORMAT_VERSION);
         return std::nullopt;
     }
     if (exact_whole_number(version) != qint64(FORMAT_VERSION)) {
-        error = QStringLiteral("format version %1 is not one this tool reads (it reads %2)")
+        error = QCoreApplication::translate(
+            "settings_file", "format version %1 is not one this tool reads (it reads %2)")
                     .arg(echoed(QString::fromLatin1(version), SHOWN_CHARS))
                     .arg(FORMAT_VERSION);
         return std::nullopt;
@@ -78,16 +82,17 @@ std::optional<QList<ServoSettings>> bus_settings::from_object(
     const QSet<QString> known{FORMAT, VERSION, SAVED_AT, TOOL_VERSION, SERVOS};
     for (const QString &key : root.keys())
         if (!known.contains(key)) {
-            error = QStringLiteral("unknown key \"%1\"").arg(echoed(key, SHOWN_CHARS));
+            error = QCoreApplication::translate("settings_file", "unknown key \"%1\"")
+                        .arg(echoed(key, SHOWN_CHARS));
             return std::nullopt;
         }
     if (!root.value(SERVOS).isObject()) {
-        error = QStringLiteral("\"%1\" is missing").arg(SERVOS);
+        error = QCoreApplication::translate("settings_file", "\"%1\" is missing").arg(SERVOS);
         return std::nullopt;
     }
     const QJsonObject by_id = root.value(SERVOS).toObject();
     if (by_id.isEmpty()) {
-        error = QStringLiteral("it holds no servo's settings");
+        error = QCoreApplication::translate("settings_file", "it holds no servo's settings");
         return std::nullopt;
     }
 
@@ -95,21 +100,25 @@ std::optional<QList<ServoSettings>> bus_settings::from_object(
     for (auto entry = by_id.constBegin(); entry != by_id.constEnd(); ++entry) {
         const QString shown = echoed(entry.key(), SHOWN_KEY_CHARS);
         if (!entry.value().isObject()) {
-            error = QStringLiteral("the entry \"%1\" is not a servo's settings").arg(shown);
+            error = QCoreApplication::translate(
+                "settings_file", "the entry \"%1\" is not a servo's settings")
+                        .arg(shown);
             return std::nullopt;
         }
         QString entry_error;
         const std::optional<ServoSettings> servo = ServoSettings::from_object(
             entry.value().toObject(), json.scan, {SERVOS, entry.key()}, entry_error);
         if (!servo) {
-            error = QStringLiteral("the entry \"%1\": %2").arg(shown, entry_error);
+            error = QCoreApplication::translate("settings_file", "the entry \"%1\": %2")
+                        .arg(shown, entry_error);
             return std::nullopt;
         }
         // The key is what a servo's settings are found by: it must say the
         // same as the settings under it.
         if (entry.key() != QString::number(servo->app_id)) {
-            error = QStringLiteral("the entry \"%1\" holds the settings of ID %2; each servo's "
-                                   "settings stand under its own ID")
+            error = QCoreApplication::translate("settings_file",
+                "the entry \"%1\" holds the settings of ID %2; each servo's "
+                "settings stand under its own ID")
                         .arg(shown)
                         .arg(servo->app_id);
             return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include "link/bus_frame.h"
 
+#include <QCoreApplication>
+
 const char *item_name(std::uint8_t item)
 {
     switch (item) {
@@ -66,7 +68,7 @@ int value_signed_word(const QByteArray &frame)
 QString item_label(std::uint8_t item)
 {
     const Setting *setting = setting_of(item);
-    return setting ? QString::fromLatin1(setting->label) : QString::fromLatin1(item_name(item));
+    return setting ? setting_text(setting->label) : QString::fromLatin1(item_name(item));
 }
 
 QString item_title(std::uint8_t item)
@@ -87,8 +89,9 @@ QString value_text(std::uint8_t item, int value)
     if (!setting || setting->choice_count == 0)
         return QString::number(value);
     if (const SettingChoice *choice = choice_of(*setting, value))
-        return QString::fromLatin1(choice->text);
-    return QStringLiteral("unknown (%1)").arg(value);
+        return setting_text(choice->text);
+    return QCoreApplication::translate("Setting", "unknown (%1)", "a value without a name")
+        .arg(value);
 }
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "config/bus_write_replies.h"
 #include "config/parameter_items.h"
-#include "config/status_text.h"
 #include "config/trace.h"
 #include "config/write_chain.h"
 #include "config/write_reply.h"
@@ -56,7 +55,7 @@ void ServoSession::use_link(SerialThread *new_link)
     current_link = new_link;
     current_port = new_link->port_name();
     const int generation = ++link_generation;
-    failure.clear();
+    failure.reset();
     // Reports that an old worker left behind are not about this link.
     const auto current = [this, generation] { return generation == link_generation; };
     connect(new_link, &SerialThread::rx_packet, this, [this, current](const QByteArray &frame) {
@@ -81,13 +80,14 @@ void ServoSession::use_link(SerialThread *new_link)
         if (current())
             emit sweep_finished();
     });
-    connect(new_link, &SerialThread::open_failed, this, [this, current](const QString &reason) {
+    connect(
+        new_link, &SerialThread::open_failed, this, [this, current](const OpenFailure &failure) {
+            if (current())
+                link_open_failed(failure);
+        });
+    connect(new_link, &SerialThread::port_lost, this, [this, current](const PortLoss &loss) {
         if (current())
-            link_open_failed(reason);
-    });
-    connect(new_link, &SerialThread::port_lost, this, [this, current](const QString &reason) {
-        if (current())
-            link_lost(reason);
+            link_lost(loss);
     });
 
     heard.fill(std::nullopt);
@@ -108,8 +108,8 @@ void ServoSession::stop_link()
     // What the link reported before it stopped is about this link: taken in
     // now, before anything else can happen.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    for (const QByteArray &frame : current_link->queued_frames())
-        console_line(QStringLiteral("Not sent, the link stopped: %1.").arg(request_text(frame)));
+    if (const QList<QByteArray> dropped = current_link->queued_frames(); !dropped.isEmpty())
+        emit requests_dropped(dropped);
     end_all_transactions();
     bus_writes->end_all(false, current_link->frames_sent());
     stop_load();
@@ -152,9 +152,9 @@ void ServoSession::link_polling()
     set_link_state(LinkState::Polling);
 }
 
-void ServoSession::link_open_failed(const QString &reason)
+void ServoSession::link_open_failed(const OpenFailure &why)
 {
-    failure = reason;
+    failure = why;
     heard.fill(std::nullopt);
     emit servos_heard_changed();
     set_link_state(LinkState::OpenFailed);
@@ -163,9 +163,9 @@ void ServoSession::link_open_failed(const QString &reason)
         detach(Detach::LinkFailed);
 }
 
-void ServoSession::link_lost(const QString &reason)
+void ServoSession::link_lost(const PortLoss &loss)
 {
-    failure = reason;
+    failure = loss;
     heard.fill(std::nullopt);
     emit servos_heard_changed();
     end_all_transactions();

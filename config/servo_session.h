@@ -3,6 +3,7 @@
 #include "config/request_ledger.h"
 #include "config/settings_table.h"
 #include "link/bus_frame.h"
+#include "link/port_diagnosis.h"
 #include "link/serial_thread.h"
 #include "link/tick_counters.h"
 
@@ -143,8 +144,9 @@ public:
     void start_link(const QString &port_name);
     /// Stops the current link (see SerialThread::stop()), takes in what it
     /// reported before it stopped, and ends what was in flight on it: writes
-    /// that left are "not confirmed", the rest "not sent", each told on
-    /// standard output, and a load stops. The worker stays, finished.
+    /// that left are "not confirmed", the rest "not sent", the requests that
+    /// never left are told by requests_dropped(), and a load stops. The
+    /// worker stays, finished.
     void stop_link();
     /// Stops the link and lets go of its worker, waiting until it has closed
     /// its port.
@@ -154,8 +156,10 @@ public:
     SerialThread *worker() const { return owned_link.get(); }
     LinkState link_state() const { return link_now; }
     QString port_name() const;
-    /// Why the port could not be opened or was lost, in plain words.
-    QString link_failure() const { return failure; }
+    /// What the link reported of its port's failure: why it could not be
+    /// opened, or that it was lost; nothing until either happens on the
+    /// current link.
+    const std::optional<LinkFailure> &link_failure() const { return failure; }
     /// What is left of the settling wait.
     qint64 settle_left_ms() const;
     /// A link holds its port and takes requests.
@@ -273,6 +277,9 @@ signals:
     void load_progress(const ServoSession::LoadReport &load);
     /// A load ended, whole or stopped; the session holds no load any more.
     void load_finished(const ServoSession::LoadReport &load);
+    /// The link stopped with \a frames still waiting to be sent, oldest
+    /// first: they never left.
+    void requests_dropped(const QList<QByteArray> &frames);
 
 private:
     friend class ServoSessionFeed;
@@ -288,8 +295,8 @@ private:
     void use_link(SerialThread *link);
     void link_opened();
     void link_polling();
-    void link_open_failed(const QString &reason);
-    void link_lost(const QString &reason);
+    void link_open_failed(const OpenFailure &why);
+    void link_lost(const PortLoss &loss);
     void set_link_state(LinkState state);
 
     void note_heard(std::uint16_t app_id, int slot);
@@ -316,7 +323,7 @@ private:
     QString current_port;
     int link_generation = 0;
     LinkState link_now = LinkState::NotConnected;
-    QString failure;
+    std::optional<LinkFailure> failure;
     QElapsedTimer settling_since;
 
     std::array<std::optional<HeardServo>, BusFrame::SLOT_COUNT> heard;

@@ -6,6 +6,7 @@
 #include "link/bus_frame.h"
 #include "link/echoed_text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -76,9 +77,9 @@ QString json_text(const QJsonValue &value, const QByteArray &written)
     case QJsonValue::Bool:
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Array:
-        return QStringLiteral("a list");
+        return QCoreApplication::translate("settings_file", "a list");
     case QJsonValue::Object:
-        return QStringLiteral("an object");
+        return QCoreApplication::translate("settings_file", "an object");
     default:
         return QStringLiteral("null");
     }
@@ -92,8 +93,16 @@ QString quoted_list(const QStringList &keys)
     for (const QString &key : keys.mid(0, SHOWN_KEYS))
         quoted << QStringLiteral("\"%1\"").arg(echoed(key, SHOWN_CHARS));
     if (keys.size() > SHOWN_KEYS)
-        quoted << QStringLiteral("and %1 more").arg(keys.size() - SHOWN_KEYS);
-    return quoted.join(QStringLiteral(", "));
+        quoted << QCoreApplication::translate(
+            "settings_file", "and %n more", "keys not named", int(keys.size()) - SHOWN_KEYS);
+    if (quoted.isEmpty())
+        return QString();
+    QString text = quoted.takeFirst();
+    for (const QString &next : quoted)
+        text
+            = QCoreApplication::translate("settings_file", "%1, %2", "keys named one after another")
+                  .arg(text, next);
+    return text;
 }
 
 #ifdef Q_OS_UNIX
@@ -102,14 +111,14 @@ QString quoted_list(const QStringList &keys)
 QString not_a_file(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder, not a file");
+        return QCoreApplication::translate("settings_file", "it is a folder, not a file");
     if (S_ISFIFO(mode))
-        return QStringLiteral("it is a named pipe, not a file");
+        return QCoreApplication::translate("settings_file", "it is a named pipe, not a file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("it is a socket, not a file");
+        return QCoreApplication::translate("settings_file", "it is a socket, not a file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device, not a file");
-    return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("settings_file", "it is a device, not a file");
+    return QCoreApplication::translate("settings_file", "it is not a regular file");
 }
 
 // Why a file could not be written, in a servo owner's words.
@@ -117,26 +126,29 @@ QString write_failure(int error)
 {
     switch (error) {
     case ENOSPC:
-        return QStringLiteral("the disk is full");
+        return QCoreApplication::translate("settings_file", "the disk is full");
     case EDQUOT:
-        return QStringLiteral("the disk quota is used up");
+        return QCoreApplication::translate("settings_file", "the disk quota is used up");
     case EACCES:
     case EPERM:
-        return QStringLiteral("no permission to write in that folder");
+        return QCoreApplication::translate(
+            "settings_file", "no permission to write in that folder");
     case EROFS:
-        return QStringLiteral("the disk is read-only");
+        return QCoreApplication::translate("settings_file", "the disk is read-only");
     case EFBIG:
-        return QStringLiteral("the file would be larger than this system allows");
+        return QCoreApplication::translate(
+            "settings_file", "the file would be larger than this system allows");
     case ENOENT:
-        return QStringLiteral("the folder does not exist");
+        return QCoreApplication::translate("settings_file", "the folder does not exist");
     case ENOTDIR:
-        return QStringLiteral("a part of the path is not a folder");
+        return QCoreApplication::translate("settings_file", "a part of the path is not a folder");
     case ENAMETOOLONG:
-        return QStringLiteral("the name is too long");
+        return QCoreApplication::translate("settings_file", "the name is too long");
     case EIO:
-        return QStringLiteral("the disk reported an error");
+        return QCoreApplication::translate("settings_file", "the disk reported an error");
     default:
-        return QStringLiteral("the system refused it (%1)").arg(qt_error_string(error));
+        return QCoreApplication::translate("settings_file", "the system refused it (%1)")
+            .arg(qt_error_string(error));
     }
 }
 
@@ -197,8 +209,9 @@ bool replace_file(const QString &target, const QByteArray &bytes, QString &error
     }
     // Its folder may allow the replacement; a file kept read-only stays as it is.
     if (exists && ::access(target_name.constData(), W_OK) != 0) {
-        error = errno == EACCES ? QStringLiteral("no permission to change that file")
-                                : write_failure(errno);
+        error = errno == EACCES
+            ? QCoreApplication::translate("settings_file", "no permission to change that file")
+            : write_failure(errno);
         return false;
     }
 
@@ -260,7 +273,8 @@ bool open_regular_file(const QString &path, QFile &file, QString &error)
     // Non-blocking all the same, in case it has been replaced since.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        error = QStringLiteral("cannot read it (%1)").arg(qt_error_string(errno));
+        error = QCoreApplication::translate("settings_file", "cannot read it (%1)")
+                    .arg(qt_error_string(errno));
         return false;
     }
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -269,7 +283,8 @@ bool open_regular_file(const QString &path, QFile &file, QString &error)
         return false;
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        error = QStringLiteral("cannot read it (%1)").arg(file.errorString());
+        error = QCoreApplication::translate("settings_file", "cannot read it (%1)")
+                    .arg(file.errorString());
         ::close(fd);
         return false;
     }
@@ -281,7 +296,7 @@ bool open_regular_file(const QString &path, QFile &file, QString &error)
 bool replace_file(const QString &target, const QByteArray &bytes, QString &error)
 {
     if (QFileInfo(target).exists() && !QFileInfo(target).isFile()) {
-        error = QStringLiteral("it is not a regular file");
+        error = QCoreApplication::translate("settings_file", "it is not a regular file");
         return false;
     }
     // QSaveFile::commit() alone misses a failed flush; every step is checked.
@@ -297,12 +312,13 @@ bool replace_file(const QString &target, const QByteArray &bytes, QString &error
 bool open_regular_file(const QString &path, QFile &file, QString &error)
 {
     if (QFileInfo(path).exists() && !QFileInfo(path).isFile()) {
-        error = QStringLiteral("it is not a regular file");
+        error = QCoreApplication::translate("settings_file", "it is not a regular file");
         return false;
     }
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("cannot read it (%1)").arg(file.errorString());
+        error = QCoreApplication::translate("settings_file", "cannot read it (%1)")
+                    .arg(file.errorString());
         return false;
     }
     return true;
@@ -357,7 +373,7 @@ QList<std::uint8_t> ServoSettings::differing_from(const QMap<std::uint8_t, int> 
 std::optional<SettingsJson> read_settings_json(const QByteArray &text, QString &error)
 {
     if (text.trimmed().isEmpty()) {
-        error = QStringLiteral("the file is empty");
+        error = QCoreApplication::translate("settings_file", "the file is empty");
         return std::nullopt;
     }
     // The text is scanned first: a key given twice is refused before Qt's
@@ -367,7 +383,8 @@ std::optional<SettingsJson> read_settings_json(const QByteArray &text, QString &
     SettingsJson json;
     json.scan = scan_json(text);
     if (!json.scan.repeated_key.isEmpty()) {
-        error = QStringLiteral("\"%1\" is given twice; a settings file names each key once")
+        error = QCoreApplication::translate(
+            "settings_file", "\"%1\" is given twice; a settings file names each key once")
                     .arg(echoed(json.scan.repeated_key.last(), SHOWN_CHARS));
         return std::nullopt;
     }
@@ -378,13 +395,15 @@ std::optional<SettingsJson> read_settings_json(const QByteArray &text, QString &
         // Bytes counted from 1, as an editor counts them; Qt's offset can point
         // one past the end of a file that stops in the middle of a string.
         const qint64 at = std::clamp<qint64>(parse_error.offset, 1, text.size());
-        error = QStringLiteral("not a settings file: it is not valid JSON (%1 at byte %2)")
+        error = QCoreApplication::translate(
+            "settings_file", "not a settings file: it is not valid JSON (%1 at byte %2)")
                     .arg(parse_error.errorString())
                     .arg(at);
         return std::nullopt;
     }
     if (!document.isObject()) {
-        error = QStringLiteral("not a settings file: it holds no JSON object");
+        error = QCoreApplication::translate(
+            "settings_file", "not a settings file: it holds no JSON object");
         return std::nullopt;
     }
     json.root = document.object();
@@ -403,8 +422,9 @@ std::optional<ServoSettings> ServoSettings::from_object(
     const QJsonObject &root, const JsonScan &scan, const QStringList &path, QString &error)
 {
     if (root.value(FORMAT).toString() != FORMAT_NAME) {
-        error
-            = QStringLiteral("not a settings file: \"%1\" is not \"%2\"").arg(FORMAT, FORMAT_NAME);
+        error = QCoreApplication::translate(
+            "settings_file", "not a settings file: \"%1\" is not \"%2\"")
+                    .arg(FORMAT, FORMAT_NAME);
         return std::nullopt;
     }
     const auto written = [&scan, &path](const QString &key, const QString &inside = QString()) {
@@ -413,7 +433,8 @@ std::optional<ServoSettings> ServoSettings::from_object(
     };
     const auto version = whole_number(root.value(VERSION), written(VERSION), 0, 1 << 30);
     if (!version || *version != FORMAT_VERSION) {
-        error = QStringLiteral("format version %1 is not one this tool reads (it reads %2)")
+        error = QCoreApplication::translate(
+            "settings_file", "format version %1 is not one this tool reads (it reads %2)")
                     .arg(json_text(root.value(VERSION), written(VERSION)),
                         QString::number(FORMAT_VERSION));
         return std::nullopt;
@@ -422,7 +443,9 @@ std::optional<ServoSettings> ServoSettings::from_object(
     const QStringList unknown
         = unknown_keys(root, {FORMAT, VERSION, APP_ID, SLOT, SAVED_AT, TOOL_VERSION, SETTINGS});
     if (!unknown.isEmpty()) {
-        error = QStringLiteral("unknown key %1").arg(quoted_list(unknown));
+        error = QCoreApplication::translate(
+            "settings_file", "unknown key %1", nullptr, int(unknown.size()))
+                    .arg(quoted_list(unknown));
         return std::nullopt;
     }
 
@@ -430,8 +453,9 @@ std::optional<ServoSettings> ServoSettings::from_object(
     const auto app_id = whole_number(root.value(APP_ID), written(APP_ID), 0, 0xFFFF);
     const auto slot = whole_number(root.value(SLOT), written(SLOT), 0, BusFrame::SLOT_COUNT - 1);
     if (!app_id || !slot) {
-        error = QStringLiteral("\"%1\" must be a whole number from 0 to 65535 and \"%2\" one "
-                               "from 0 to 31")
+        error = QCoreApplication::translate("settings_file",
+            "\"%1\" must be a whole number from 0 to 65535 and \"%2\" one "
+            "from 0 to 31")
                     .arg(APP_ID, SLOT);
         return std::nullopt;
     }
@@ -441,7 +465,7 @@ std::optional<ServoSettings> ServoSettings::from_object(
     settings.tool_version = root.value(TOOL_VERSION).toString();
 
     if (!root.value(SETTINGS).isObject()) {
-        error = QStringLiteral("\"%1\" is missing").arg(SETTINGS);
+        error = QCoreApplication::translate("settings_file", "\"%1\" is missing").arg(SETTINGS);
         return std::nullopt;
     }
     const QJsonObject values = root.value(SETTINGS).toObject();
@@ -458,7 +482,8 @@ std::optional<ServoSettings> ServoSettings::from_object(
         const auto value
             = whole_number(values.value(key(item)), number, range.minimum, range.maximum);
         if (!value) {
-            error = QStringLiteral("%1 must be a whole number from %2 to %3, not %4")
+            error = QCoreApplication::translate(
+                "settings_file", "%1 must be a whole number from %2 to %3, not %4")
                         .arg(key(item), QString::number(range.minimum),
                             QString::number(range.maximum),
                             json_text(values.value(key(item)), number));
@@ -468,11 +493,15 @@ std::optional<ServoSettings> ServoSettings::from_object(
     }
     if (const QStringList unknown_settings = unknown_keys(values, known);
         !unknown_settings.isEmpty()) {
-        error = QStringLiteral("unknown setting %1").arg(quoted_list(unknown_settings));
+        error = QCoreApplication::translate(
+            "settings_file", "unknown setting %1", nullptr, int(unknown_settings.size()))
+                    .arg(quoted_list(unknown_settings));
         return std::nullopt;
     }
     if (!missing.isEmpty()) {
-        error = QStringLiteral("missing setting %1").arg(quoted_list(missing));
+        error = QCoreApplication::translate(
+            "settings_file", "missing setting %1", nullptr, int(missing.size()))
+                    .arg(quoted_list(missing));
         return std::nullopt;
     }
     return settings;
@@ -484,13 +513,15 @@ std::optional<QByteArray> read_settings_text(const QString &path, QString &error
     if (!open_regular_file(path, file, error))
         return std::nullopt;
     if (file.size() > ServoSettings::MAX_FILE_BYTES) {
-        error = QStringLiteral("%1 bytes is far too large for a settings file").arg(file.size());
+        error = QCoreApplication::translate(
+            "settings_file", "%1 bytes is far too large for a settings file")
+                    .arg(file.size());
         return std::nullopt;
     }
     // A file that grows while read is cut off at the limit.
     const QByteArray text = file.read(ServoSettings::MAX_FILE_BYTES + 1);
     if (text.size() > ServoSettings::MAX_FILE_BYTES) {
-        error = QStringLiteral("far too large for a settings file");
+        error = QCoreApplication::translate("settings_file", "far too large for a settings file");
         return std::nullopt;
     }
     return text;

@@ -1,5 +1,7 @@
 #include "config/settings_table.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 const Setting *setting_of(std::uint8_t item)
@@ -32,4 +34,9 @@ const SettingChoice *choice_named(const Setting &setting, const char *name)
         if (std::strcmp(choice.name, name) == 0)
             return &choice;
     return nullptr;
+}
+
+QString setting_text(const char *text)
+{
+    return text ? QCoreApplication::translate("Setting", text) : QString();
 }

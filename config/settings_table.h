@@ -2,6 +2,9 @@
 
 #include "config/item_codes.h"
 
+#include <QString>
+#include <QtGlobal>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -77,64 +80,106 @@ struct Setting
     std::size_t choice_count;
 };
 
+// The words for people are in the user's language where they are shown:
+// setting_text() gives them.
 inline constexpr SettingChoice RANGE_CHOICES[] = {
-    {RANGE_120, "120 Deg", "120", "button_120", "120 Deg", "120 Deg: travel range 120 degrees",
-        "Sets the servo's travel range to 120 degrees and saves it; the disabled range button "
-        "marks the current range",
+    {RANGE_120, QT_TRANSLATE_NOOP("Setting", "120 Deg"), "120", "button_120",
+        QT_TRANSLATE_NOOP("Setting", "120 Deg"),
+        QT_TRANSLATE_NOOP("Setting", "120 Deg: travel range 120 degrees"),
+        QT_TRANSLATE_NOOP("Setting",
+            "Sets the servo's travel range to 120 degrees and saves it; the disabled range "
+            "button marks the current range"),
         3, 0},
-    {RANGE_90, "90 Deg", "90", "button_90", "90 Deg", "90 Deg: travel range 90 degrees",
-        "Sets the servo's travel range to 90 degrees and saves it; the disabled range button "
-        "marks the current range",
+    {RANGE_90, QT_TRANSLATE_NOOP("Setting", "90 Deg"), "90", "button_90",
+        QT_TRANSLATE_NOOP("Setting", "90 Deg"),
+        QT_TRANSLATE_NOOP("Setting", "90 Deg: travel range 90 degrees"),
+        QT_TRANSLATE_NOOP("Setting",
+            "Sets the servo's travel range to 90 degrees and saves it; the disabled range "
+            "button marks the current range"),
         3, 1},
-    {RANGE_180, "180 Deg", "180", "button_180", "180 Deg", "180 Deg: travel range 180 degrees",
-        "Sets the servo's travel range to 180 degrees and saves it; the disabled range button "
-        "marks the current range",
+    {RANGE_180, QT_TRANSLATE_NOOP("Setting", "180 Deg"), "180", "button_180",
+        QT_TRANSLATE_NOOP("Setting", "180 Deg"),
+        QT_TRANSLATE_NOOP("Setting", "180 Deg: travel range 180 degrees"),
+        QT_TRANSLATE_NOOP("Setting",
+            "Sets the servo's travel range to 180 degrees and saves it; the disabled range "
+            "button marks the current range"),
         3, 2},
 };
 
 inline constexpr SettingChoice MOTOR_POLARITY_CHOICES[] = {
-    {0, "normal", "normal", "button_motor_dir", "Motor Install Normal", nullptr, nullptr, -1, -1},
-    {1, "reverse", "reverse", "button_motor_dir", "Motor Install Reverse", nullptr, nullptr, -1,
-        -1},
+    //: the motor's mounting direction, as a value in a sentence
+    {0, QT_TRANSLATE_NOOP("Setting", "normal"), "normal", "button_motor_dir",
+        QT_TRANSLATE_NOOP("Setting", "Motor Install Normal"), nullptr, nullptr, -1, -1},
+    //: the motor's mounting direction, as a value in a sentence
+    {1, QT_TRANSLATE_NOOP("Setting", "reverse"), "reverse", "button_motor_dir",
+        QT_TRANSLATE_NOOP("Setting", "Motor Install Reverse"), nullptr, nullptr, -1, -1},
 };
 
 /// The nine settings, in the order they are read as soon as a servo attaches.
 inline constexpr std::array<Setting, 9> SERVO_SETTINGS = {{
-    {RANGE, "range", "range", Shown::Buttons, nullptr, nullptr, nullptr, nullptr, -1, -1,
-        Packing::SignedByte, {RANGE_120, RANGE_180}, RANGE_CHOICES, 3},
-    {P1, "p1", "P1", Shown::Field, "edit_p1", "P1", "P1 gain (0-255)",
-        "P1 gain, a whole number from 0 to 255; Return writes it to the servo, saves it and "
-        "reads it back",
+    //: the travel range, named in a sentence
+    {RANGE, "range", QT_TRANSLATE_NOOP("Setting", "range"), Shown::Buttons, nullptr, nullptr,
+        nullptr, nullptr, -1, -1, Packing::SignedByte, {RANGE_120, RANGE_180}, RANGE_CHOICES, 3},
+    {P1, "p1", QT_TRANSLATE_NOOP("Setting", "P1"), Shown::Field, "edit_p1",
+        QT_TRANSLATE_NOOP("Setting", "P1"), QT_TRANSLATE_NOOP("Setting", "P1 gain (0-255)"),
+        QT_TRANSLATE_NOOP("Setting",
+            "P1 gain, a whole number from 0 to 255; Return writes it to the servo, saves it and "
+            "reads it back"),
         5, 0, Packing::UnsignedByte, {0, 255}, nullptr, 0},
-    {P2, "p2", "P2", Shown::Field, "edit_p2", "P2", "P2 gain (0-255)",
-        "P2 gain, a whole number from 0 to 255; Return writes it to the servo, saves it and "
-        "reads it back",
+    {P2, "p2", QT_TRANSLATE_NOOP("Setting", "P2"), Shown::Field, "edit_p2",
+        QT_TRANSLATE_NOOP("Setting", "P2"), QT_TRANSLATE_NOOP("Setting", "P2 gain (0-255)"),
+        QT_TRANSLATE_NOOP("Setting",
+            "P2 gain, a whole number from 0 to 255; Return writes it to the servo, saves it and "
+            "reads it back"),
         5, 2, Packing::UnsignedByte, {0, 255}, nullptr, 0},
-    {D1, "d1", "D1", Shown::Field, "edit_d1", "D1", "D1 gain (0-255)",
-        "D1 gain, a whole number from 0 to 255; Return writes it to the servo, saves it and "
-        "reads it back",
+    {D1, "d1", QT_TRANSLATE_NOOP("Setting", "D1"), Shown::Field, "edit_d1",
+        QT_TRANSLATE_NOOP("Setting", "D1"), QT_TRANSLATE_NOOP("Setting", "D1 gain (0-255)"),
+        QT_TRANSLATE_NOOP("Setting",
+            "D1 gain, a whole number from 0 to 255; Return writes it to the servo, saves it and "
+            "reads it back"),
         6, 0, Packing::UnsignedByte, {0, 255}, nullptr, 0},
-    {TD, "td", "TD", Shown::Field, "edit_td", "TD", "TD (0-255)",
-        "TD, a whole number from 0 to 255; Return writes it to the servo, saves it and reads "
-        "it back",
+    //: the derivative time
+    {TD, "td", QT_TRANSLATE_NOOP("Setting", "TD"), Shown::Field, "edit_td",
+        QT_TRANSLATE_NOOP("Setting", "TD"), QT_TRANSLATE_NOOP("Setting", "TD (0-255)"),
+        QT_TRANSLATE_NOOP("Setting",
+            "TD, a whole number from 0 to 255; Return writes it to the servo, saves it and "
+            "reads it back"),
         6, 2, Packing::UnsignedByte, {0, 255}, nullptr, 0},
-    {MOTOR_POLARITY, "motor_polarity", "motor direction", Shown::Toggle, "button_motor_dir",
-        nullptr, "Motor mounting direction (checked: reverse)",
-        "Switches the motor's mounting direction between normal and reverse and saves it", 4, 1,
-        Packing::SignedByte, {0, 1}, MOTOR_POLARITY_CHOICES, 2},
-    {POT_GAP, "pot_gap", "gap", Shown::Field, "edit_gap", "Gap", "Potentiometer gap (0-255)",
-        "Potentiometer gap, a whole number from 0 to 255; Return writes it to the servo, saves "
-        "it and reads it back",
+    //: the motor's mounting direction, named in a sentence
+    {MOTOR_POLARITY, "motor_polarity", QT_TRANSLATE_NOOP("Setting", "motor direction"),
+        Shown::Toggle, "button_motor_dir", nullptr,
+        QT_TRANSLATE_NOOP("Setting", "Motor mounting direction (checked: reverse)"),
+        QT_TRANSLATE_NOOP("Setting",
+            "Switches the motor's mounting direction between normal and reverse and saves it"),
+        4, 1, Packing::SignedByte, {0, 1}, MOTOR_POLARITY_CHOICES, 2},
+    //: the potentiometer's dead band, named in a sentence ("gap = 4 saved")
+    {POT_GAP, "pot_gap", QT_TRANSLATE_NOOP("Setting", "gap"), Shown::Field, "edit_gap",
+        //: the potentiometer's dead band, in the frame of its field
+        QT_TRANSLATE_NOOP("Setting", "Gap"),
+        QT_TRANSLATE_NOOP("Setting", "Potentiometer gap (0-255)"),
+        QT_TRANSLATE_NOOP("Setting",
+            "Potentiometer gap, a whole number from 0 to 255; Return writes it to the servo, "
+            "saves it and reads it back"),
         7, 1, Packing::UnsignedByte, {0, 255}, nullptr, 0},
-    {LEFT_POINT_OFFSET, "left_point_offset", "left end offset", Shown::Field, "edit_left",
-        "Left end", "Left end offset (-32768 to 32767)",
-        "Left end offset, a whole number from -32768 to 32767; Return writes it to the servo, "
-        "saves it and reads it back",
+    //: the offset of the travel's left end, named in a sentence
+    {LEFT_POINT_OFFSET, "left_point_offset", QT_TRANSLATE_NOOP("Setting", "left end offset"),
+        Shown::Field, "edit_left",
+        //: the offset of the travel's left end, in the frame of its field
+        QT_TRANSLATE_NOOP("Setting", "Left end"),
+        QT_TRANSLATE_NOOP("Setting", "Left end offset (-32768 to 32767)"),
+        QT_TRANSLATE_NOOP("Setting",
+            "Left end offset, a whole number from -32768 to 32767; Return writes it to the "
+            "servo, saves it and reads it back"),
         2, 0, Packing::SignedWord, {-32768, 32767}, nullptr, 0},
-    {RIGHT_POINT_OFFSET, "right_point_offset", "right end offset", Shown::Field, "edit_right",
-        "Right end", "Right end offset (-32768 to 32767)",
-        "Right end offset, a whole number from -32768 to 32767; Return writes it to the servo, "
-        "saves it and reads it back",
+    //: the offset of the travel's right end, named in a sentence
+    {RIGHT_POINT_OFFSET, "right_point_offset", QT_TRANSLATE_NOOP("Setting", "right end offset"),
+        Shown::Field, "edit_right",
+        //: the offset of the travel's right end, in the frame of its field
+        QT_TRANSLATE_NOOP("Setting", "Right end"),
+        QT_TRANSLATE_NOOP("Setting", "Right end offset (-32768 to 32767)"),
+        QT_TRANSLATE_NOOP("Setting",
+            "Right end offset, a whole number from -32768 to 32767; Return writes it to the "
+            "servo, saves it and reads it back"),
         2, 2, Packing::SignedWord, {-32768, 32767}, nullptr, 0},
 }};
 
@@ -161,6 +206,10 @@ const SettingChoice *choice_of(const Setting &setting, int value);
 
 /// The choice of \a setting whose name is \a name; nullptr when none is.
 const SettingChoice *choice_named(const Setting &setting, const char *name);
+
+/// A text of the table (a label, a caption, a tooltip, a choice's words) in
+/// the user's language; empty for none.
+QString setting_text(const char *text);
 
 /// The choices of \a setting, for range-for.
 struct ChoiceList

@@ -1,5 +1,6 @@
 #include "link/echoed_text.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -60,5 +61,7 @@ QString echoed(const QString &given, int most)
     for (int last = pieces.size() - 1;
          last > first && tail.size() + pieces.at(last).size() <= room - room / 2; --last)
         tail.prepend(pieces.at(last));
-    return QStringLiteral("%1…%2 (%3 characters)").arg(head, tail, QString::number(characters));
+    return QCoreApplication::translate(
+        "echoed_text", "%1…%2 (%n characters)", "a long text cut in the middle", characters)
+        .arg(head, tail);
 }

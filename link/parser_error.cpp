@@ -1,6 +1,7 @@
 #include "link/parser_error.h"
 
 #include "link/echoed_text.h"
+#include "link/user_language.h"
 
 #include <QCommandLineParser>
 
@@ -9,5 +10,6 @@ QString parser_error(const QCommandLineParser &parser)
     const QStringList unknown = parser.unknownOptionNames();
     if (unknown.isEmpty())
         return parser.errorText();
-    return QStringLiteral("Unknown option '%1'.").arg(echoed(unknown.constFirst()));
+    return qt_sentence("QCommandLineParser", "Unknown option '%1'.")
+        .arg(echoed(unknown.constFirst()));
 }

@@ -1,7 +1,6 @@
 #include "link/port_diagnosis.h"
 
 #include "link/device_lock.h"
-#include "link/echoed_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,100 +141,14 @@ void look_at_file(const QByteArray &path, DeviceCheck &check)
 }
 #endif
 
-QString not_serial_port(const QString &device_path, FileKind kind)
-{
-    QString what;
-    switch (kind) {
-    case FileKind::RegularFile:
-        what = QStringLiteral("a regular file");
-        break;
-    case FileKind::Directory:
-        what = QStringLiteral("a directory");
-        break;
-    case FileKind::Other:
-        what = QStringLiteral("a block device, pipe or socket");
-        break;
-    case FileKind::NonTerminal:
-        what = QStringLiteral("a device that does not take serial settings");
-        break;
-    case FileKind::Unknown:
-    case FileKind::Terminal:
-    case FileKind::Device:
-        what = QStringLiteral("not a device that takes serial settings");
-        break;
-    }
-    return QStringLiteral("Not a serial port: %1 is %2. Choose the adapter's port.")
-        .arg(device_path, what);
-}
-
-// Who is asked to do something: the user by name, as the system knows them.
+// Who is asking: the user by name, as the system knows them.
 QString this_user()
 {
 #ifdef Q_OS_UNIX
     return user_name(::geteuid());
 #else
-    return QStringLiteral("yourself");
+    return QString();
 #endif
-}
-
-QString permission_denied(const QString &device_path, const DeviceCheck &device)
-{
-    if (device.owner.isEmpty())
-        return QStringLiteral("Permission denied: you may not use %1. Ask an administrator for "
-                              "access to it.")
-            .arg(device_path);
-
-    const QString mode = QStringLiteral("%1").arg(device.mode, 4, 8, QLatin1Char('0'));
-    const QString whose = QStringLiteral("Permission denied: %1 belongs to %2:%3 with mode %4")
-                              .arg(device_path, device.owner, device.group, mode);
-    const bool owner_may = (device.mode & 0600) == 0600;
-    const bool group_may = (device.mode & 0060) == 0060;
-    const bool others_may = (device.mode & 0006) == 0006;
-    // The mode lets everyone in, so something else keeps this user out.
-    if (others_may)
-        return whose
-            + QStringLiteral(", which lets everyone open it, yet the system refused. Ask an "
-                             "administrator.");
-
-#ifdef Q_OS_LINUX
-    // The group most distributions give serial devices to.
-    if (group_may && device.group == QLatin1String("dialout"))
-        return whose
-            + QStringLiteral(". Add %1 to the dialout group (sudo usermod -aG dialout %1), then "
-                             "log out and in again.")
-                  .arg(this_user());
-#endif
-
-    QString who;
-    if (owner_may && group_may)
-        who = QStringLiteral("only %1 and members of group %2 may open it")
-                  .arg(device.owner, device.group);
-    else if (owner_may)
-        who = QStringLiteral("only %1 may open it").arg(device.owner);
-    else if (group_may)
-        who = QStringLiteral("only members of group %1 may open it").arg(device.group);
-    else
-        who = QStringLiteral("no one but an administrator may open it");
-    const QString what_to_do = group_may && device.group != QLatin1String("root")
-        ? QStringLiteral("Ask an administrator to add you to group %1, then log out and in "
-                         "again.")
-              .arg(device.group)
-        : QStringLiteral("Ask an administrator.");
-    return whose + QStringLiteral(", so ") + who + QStringLiteral(". ") + what_to_do;
-}
-
-// "ttyUSB0 is in use by servoctl (process 4711). ..." with what is known of the holder.
-QString in_use(const QString &port_name, const DeviceCheck &device)
-{
-    const QString port = echoed(port_name);
-    if (device.lock_pid > 0 && !device.lock_holder.isEmpty())
-        return QStringLiteral("%1 is in use by %2 (process %3). Close it and press Connect again.")
-            .arg(port, echoed(device.lock_holder), QString::number(device.lock_pid));
-    if (device.lock_pid > 0)
-        return QStringLiteral("%1 is in use by process %2. Close it and press Connect again.")
-            .arg(port, QString::number(device.lock_pid));
-    return QStringLiteral("%1 is in use by another program. Close it and press Connect again.")
-        .arg(port);
 }
 
 } // namespace
@@ -315,8 +228,9 @@ OpenFailure diagnose_open_failure(const QString &port_name, QSerialPort::SerialP
     failure.port_name = port_name;
     failure.device_path = port_device_path(port_name);
     failure.system_error = lock_error;
-    failure.system_text = system_text;
+    failure.system_text = system_text_of(system_text);
     failure.device = check_device(port_name);
+    failure.user = this_user();
     // The port opened, but another open of the device holds its lock.
     if (held_elsewhere(lock_error))
         failure.device.locked = true;
@@ -324,58 +238,34 @@ OpenFailure diagnose_open_failure(const QString &port_name, QSerialPort::SerialP
     return failure;
 }
 
-QString describe_open_failure(const OpenFailure &failure)
+OpenableBy openable_by(unsigned mode)
 {
-    const DeviceCheck &device = failure.device;
-    const QString device_path = echoed(failure.device_path);
-    switch (failure.fault) {
-    case PortFault::NoPortChosen:
-        return QStringLiteral("No port chosen: no serial port was found. Plug in the adapter, "
-                              "then press Connect.");
-    case PortFault::NoSuchPort:
-        if (device.link_loop)
-            return QStringLiteral("No such port: %1 is a link that leads round in a circle. "
-                                  "Choose the adapter's port.")
-                .arg(device_path);
-        if (!device.dangling_target.isEmpty())
-            return QStringLiteral("No such port: %1 leads to %2, which does not exist. Check "
-                                  "that the adapter is plugged in and choose its port.")
-                .arg(device_path, echoed(device.dangling_target));
-        return QStringLiteral("No such port: %1 does not exist. Check that the adapter is "
-                              "plugged in and choose its port.")
-            .arg(device_path);
-    case PortFault::PermissionDenied:
-        return permission_denied(device_path, device);
-    case PortFault::InUse:
-        return in_use(failure.port_name, device);
-    case PortFault::NotSerialPort:
-        return not_serial_port(device_path, device.kind);
-    case PortFault::Unknown:
-        break;
-    }
-    return QStringLiteral("The system would not open %1 as a serial port. Check the adapter and "
-                          "choose its port.")
-        .arg(device_path);
+    const bool owner_may = (mode & 0600) == 0600;
+    const bool group_may = (mode & 0060) == 0060;
+    if ((mode & 0006) == 0006)
+        return OpenableBy::Everyone;
+    if (owner_may && group_may)
+        return OpenableBy::OwnerAndGroup;
+    if (owner_may)
+        return OpenableBy::Owner;
+    if (group_may)
+        return OpenableBy::Group;
+    return OpenableBy::NoOne;
 }
 
-QString explain_open_failure(const QString &port_name, QSerialPort::SerialPortError error,
-    const QString &system_text, int lock_error)
+QString serial_device_group()
 {
-    return describe_open_failure(diagnose_open_failure(port_name, error, system_text, lock_error));
+#ifdef Q_OS_LINUX
+    // The group most distributions give serial devices to.
+    return QStringLiteral("dialout");
+#else
+    return QString();
+#endif
 }
 
-// Reads and writes fail alike whether the cable was pulled or the driver gave
-// up; either way the adapter has to come back under the name the window knows.
-QString explain_lost_port()
+QString system_text_of(const QString &error_string)
 {
-    return QStringLiteral("The adapter was unplugged or its driver stopped. Plug it back in and "
-                          "press Connect.");
-}
-
-QString system_words(const QString &system_text)
-{
-    if (system_text.isEmpty() || system_text == QLatin1String("Unknown error")
-        || system_text == QLatin1String("No error"))
+    if (error_string == QLatin1String("Unknown error") || error_string == QLatin1String("No error"))
         return QString();
-    return QStringLiteral("The system says: %1.").arg(system_text);
+    return error_string;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QMetaType>
 #include <QSerialPort>
 #include <QString>
+
+#include <variant>
 
 /// Why a port could not be opened, as far as a user can act on it.
 enum class PortFault {
@@ -47,8 +50,8 @@ struct DeviceCheck
     unsigned mode = 0; ///< the permission bits, such as 0660; valid when owner is known
 };
 
-/// What is known about a port that did not open, as facts; the sentence a
-/// user reads is made from them by describe_open_failure() alone.
+/// What is known about a port that did not open, as facts; whoever shows
+/// the failure makes its sentence from them.
 struct OpenFailure
 {
     PortFault fault = PortFault::Unknown;
@@ -58,11 +61,48 @@ struct OpenFailure
     /// The system's error number where a call of ours was refused (taking
     /// the device's lock), else 0.
     int system_error = 0;
-    /// The serial facility's own description, for the console only.
+    /// The serial facility's own description; empty when it has none.
     QString system_text;
     /// The device file, its owner and mode, and who holds it.
     DeviceCheck device;
+    /// Who asked for the port, by the name the system knows; empty where
+    /// there are no user names.
+    QString user;
 };
+
+/// What is known about an open port that failed. Reads and writes fail
+/// alike whether the cable was pulled or the driver gave up: either way the
+/// adapter has to come back under the name the user knows.
+struct PortLoss
+{
+    /// The port as the user named it, and the device file it stands for.
+    QString port_name;
+    QString device_path;
+    /// The serial facility's error.
+    QSerialPort::SerialPortError error = QSerialPort::NoError;
+    /// The serial facility's own description; empty when it has none.
+    QString system_text;
+};
+
+/// A port's failure as the link reports it: one that would not open, or
+/// one that failed while open.
+using LinkFailure = std::variant<OpenFailure, PortLoss>;
+
+/// Who a device's permission bits let open it for reading and writing.
+enum class OpenableBy {
+    Everyone, ///< its owner, its group and every other user
+    OwnerAndGroup,
+    Owner,
+    Group,
+    NoOne, ///< no one but an administrator
+};
+
+/// Who \a mode (such as 0660) lets open a device for reading and writing.
+OpenableBy openable_by(unsigned mode);
+
+/// The group whose members may open serial devices on this system
+/// ("dialout" on Linux); empty where there is none.
+QString serial_device_group();
 
 /// The device a port name stands for: a name without a path lives in /dev.
 QString port_device_path(const QString &port_name);
@@ -84,30 +124,16 @@ PortFault classify_open_failure(
     const QString &port_name, QSerialPort::SerialPortError error, const DeviceCheck &device);
 
 /// The facts of a failed open: checks the device and classifies. \a
+/// system_text is the serial facility's description of its error; \a
 /// lock_error is lock_device()'s refusal when the port opened but its device
 /// is held, else 0. Call it after the failed port object has been closed, so
 /// that a lock of our own is not taken for another program's.
 OpenFailure diagnose_open_failure(const QString &port_name, QSerialPort::SerialPortError error,
     const QString &system_text, int lock_error = 0);
 
-/// One line in plain words, whole sentences: what went wrong and what to do
-/// about it, made from \a failure's facts. The serial facility's own
-/// description is not shown: where the tool can say what happened it says
-/// it, and the system's words go to the console (system_words()).
-/// Joining the dialout group is advised only on Linux and only for a device
-/// of that group that the group may read and write; otherwise a refusal names
-/// the device's owner, group and mode and who may open it. A port in use
-/// names the program that holds it where the system tells.
-QString describe_open_failure(const OpenFailure &failure);
+/// The serial facility's description of its error, or nothing where it has
+/// nothing to say ("No error", "Unknown error").
+QString system_text_of(const QString &error_string);
 
-/// describe_open_failure(diagnose_open_failure(...)).
-QString explain_open_failure(const QString &port_name, QSerialPort::SerialPortError error,
-    const QString &system_text, int lock_error = 0);
-
-/// Why a port that was open has failed, in plain words with the advice to
-/// bring the adapter back.
-QString explain_lost_port();
-
-/// The serial facility's own description of a fault, for the console: "The
-/// system says: Input/output error."; empty when it says nothing.
-QString system_words(const QString &system_text);
+Q_DECLARE_METATYPE(OpenFailure)
+Q_DECLARE_METATYPE(PortLoss)

@@ -13,17 +13,32 @@
 #include <sys/prctl.h>
 #endif
 
+namespace {
+
+// The failures cross to the listener's thread as queued deliveries.
+void register_failures()
+{
+    qRegisterMetaType<OpenFailure>();
+    qRegisterMetaType<PortLoss>();
+}
+
+} // namespace
+
 SerialThread::SerialThread(QObject *parent, const QString &portname, TickCounters &ticks)
     : QThread(parent)
     , portname(portname)
     , tick_counter(ticks)
-{ }
+{
+    register_failures();
+}
 
 SerialThread::SerialThread(QObject *parent, const QString &portname)
     : QThread(parent)
     , portname(portname)
     , tick_counter(own_ticks)
-{ }
+{
+    register_failures();
+}
 
 SerialThread::~SerialThread()
 {
@@ -145,12 +160,8 @@ void SerialThread::run()
         close_port();
         // Stopped before the open was tried is not a failure to open.
         if (running.exchange(false)) {
-            const QString reason = explain_open_failure(portname, error, system_text, lock_refusal);
             console_line(QStringLiteral("Can't open port"));
-            console_line(reason);
-            if (const QString words = system_words(system_text); !words.isEmpty())
-                console_line(words);
-            emit open_failed(reason);
+            emit open_failed(diagnose_open_failure(portname, error, system_text, lock_refusal));
         }
         return;
     }
@@ -296,13 +307,14 @@ bool SerialThread::port_failed() const
 
 void SerialThread::lose_port()
 {
-    const QString reason = explain_lost_port();
-    const QString words
-        = ser->error() == QSerialPort::NoError ? QString() : system_words(ser->errorString());
-    console_line(QStringLiteral("Lost port %1: %2").arg(portname, reason)
-        + (words.isEmpty() ? QString() : QLatin1Char(' ') + words));
+    PortLoss loss;
+    loss.port_name = portname;
+    loss.device_path = port_device_path(portname);
+    loss.error = ser->error();
+    if (loss.error != QSerialPort::NoError)
+        loss.system_text = system_text_of(ser->errorString());
     running = false;
-    emit port_lost(reason);
+    emit port_lost(loss);
 }
 
 void SerialThread::close_port()

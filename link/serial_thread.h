@@ -2,6 +2,7 @@
 
 #include "link/bus_frame.h"
 #include "link/frame_queue.h"
+#include "link/port_diagnosis.h"
 #include "link/tick_counters.h"
 
 #include <QByteArray>
@@ -112,12 +113,12 @@ signals:
     void polling_started();
     /// Every slot outside the round has been polled once since sweep().
     void sweep_finished();
-    /// The port could not be opened; \a reason says why in plain words. The
-    /// worker finishes.
-    void open_failed(QString reason);
+    /// The port could not be opened; \a failure says what is known of why.
+    /// The worker finishes.
+    void open_failed(OpenFailure failure);
     /// The open port failed (adapter unplugged, I/O error); the worker has
-    /// closed it and finishes. \a reason says what happened and what to do.
-    void port_lost(QString reason);
+    /// closed it and finishes.
+    void port_lost(PortLoss loss);
 
 protected:
     void run() override;

@@ -38,6 +38,11 @@ void install(const QString &name, const QStringList &folders)
 
 } // namespace
 
+QString qt_sentence(const char *context, const char *text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
 void use_users_language()
 {
     install(QStringLiteral("qtbase"), {qt_translation_folder()});

@@ -16,6 +16,9 @@ QT6_BUILD_PACKAGES=(qt6-base-dev qt6-serialport-dev libgl-dev qt6-l10n-tools)
 # server and xprop for the demo's display, a D-Bus session, the AT-SPI bus
 # and registry, and Debian's python3 with pyatspi to walk the tree.
 SCREEN_READER_TEST_PACKAGES=(xvfb x11-utils dbus at-spi2-core python3 python3-pyatspi)
+# What the test of the user's language needs: the locales' sources, from which
+# it makes de_DE.UTF-8 with localedef.
+LANGUAGE_TEST_PACKAGES=(locales)
 
 # install_missing_packages <package>...
 install_missing_packages() {

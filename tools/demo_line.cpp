@@ -1,5 +1,6 @@
 #include "tools/demo_line.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -14,17 +15,20 @@ DemoLine::DemoLine(int servos, const QString &link_name)
 bool DemoLine::start(QString &error)
 {
     if (!folder.isValid()) {
-        error = QStringLiteral("cannot make a folder in %1: %2")
+        error = QCoreApplication::translate("servo-config-demo", "cannot make a folder in %1: %2")
                     .arg(QDir::tempPath(), folder.errorString());
         return false;
     }
     if (!virtual_bus.start()) {
-        error = QStringLiteral("cannot open a pseudo-terminal: %1").arg(qt_error_string(errno));
+        error
+            = QCoreApplication::translate("servo-config-demo", "cannot open a pseudo-terminal: %1")
+                  .arg(qt_error_string(errno));
         return false;
     }
     QFile::remove(port_name());
     if (!QFile::link(virtual_bus.port_path(), port_name())) {
-        error = QStringLiteral("cannot link %1 to %2").arg(port_name(), virtual_bus.port_path());
+        error = QCoreApplication::translate("servo-config-demo", "cannot link %1 to %2")
+                    .arg(port_name(), virtual_bus.port_path());
         virtual_bus.stop();
         return false;
     }

@@ -39,7 +39,7 @@ struct DemoOptions
 DemoOptions declare_options(QCommandLineParser &parser)
 {
     QCoreApplication::setApplicationName(QStringLiteral("servo-config-demo"));
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate("servo-config-demo",
         "servo-config's window with virtual servos built in, to try the tool without\n"
         "hardware. The first two entries of the port list are their lines:\n"
         "  .../virtual-servo: one servo (ID 258 in slot 1)\n"
@@ -49,14 +49,16 @@ DemoOptions declare_options(QCommandLineParser &parser)
     parser.addHelpOption();
     parser.addVersionOption();
     DemoOptions options{QCommandLineOption(QStringLiteral("screenshot"),
-                            QStringLiteral("Connects, waits until the nine values are read, "
-                                           "saves the window as a PNG picture to <file> and "
-                                           "exits."),
+                            QCoreApplication::translate("servo-config-demo",
+                                "Connects, waits until the nine values are read, "
+                                "saves the window as a PNG picture to <file> and "
+                                "exits."),
                             QStringLiteral("file")),
         QCommandLineOption(QStringLiteral("port"),
-            QStringLiteral("Offers <path>, such as the line that servo-sim printed, as the first "
-                           "entry of the port list instead of the built-in virtual servos; "
-                           "given more than once, each in turn."),
+            QCoreApplication::translate("servo-config-demo",
+                "Offers <path>, such as the line that servo-sim printed, as the first "
+                "entry of the port list instead of the built-in virtual servos; "
+                "given more than once, each in turn."),
             QStringLiteral("path"))};
     options.screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(options.screenshot);
@@ -67,15 +69,16 @@ DemoOptions declare_options(QCommandLineParser &parser)
 int run_demo(int argc, char *argv[])
 {
     keep_opengl_out();
-    QCommandLineParser parser;
-    const DemoOptions options = declare_options(parser);
-    if (const std::optional<int> code = answer_without_display(parser, argc, argv))
+    if (const std::optional<int> code = answer_without_display(
+            [](QCommandLineParser &parser) { declare_options(parser); }, argc, argv))
         return *code;
     scale_to_screen();
     DesktopSessionNeeded needs_desktop("servo-config-demo");
     QApplication app(argc, argv);
     needs_desktop.found();
     use_users_language();
+    QCommandLineParser parser;
+    const DemoOptions options = declare_options(parser);
     if (!parser.parse(QCoreApplication::arguments())) {
         std::fprintf(stderr, "servo-config-demo: %s\n", qPrintable(parser_error(parser)));
         return 1;
@@ -107,17 +110,20 @@ int run_demo(int argc, char *argv[])
                 return 1;
             }
         }
-        virtual_ports << SerialPortEntry{
-            lines[0]->port_name(), QStringLiteral("Virtual servo, ID 258 in slot 1"), QString()};
+        virtual_ports << SerialPortEntry{lines[0]->port_name(),
+            QCoreApplication::translate("servo-config-demo", "Virtual servo, ID 258 in slot 1"),
+            QString()};
         virtual_ports << SerialPortEntry{lines[1]->port_name(),
-            QStringLiteral("Three virtual servos, IDs 258 to 260 in slots 1 to 3"), QString()};
+            QCoreApplication::translate(
+                "servo-config-demo", "Three virtual servos, IDs 258 to 260 in slots 1 to 3"),
+            QString()};
     }
 
     auto *window = new servoWindow(demo_ports(virtual_ports));
     if (!lines.empty())
-        window->set_words_before_connect(
-            QStringLiteral("No hardware needed: the first port in the list is a virtual servo's "
-                           "line, the second one of three servos. Press Connect."));
+        window->set_words_before_connect(QCoreApplication::translate("servo-config-demo",
+            "No hardware needed: the first port in the list is a virtual servo's "
+            "line, the second one of three servos. Press Connect."));
 
     UnixSignals caught({SIGINT, SIGTERM, SIGHUP});
     QObject::connect(&caught, &UnixSignals::received, window, &QWidget::close);

@@ -70,17 +70,20 @@ int run_servo_sim(int argc, char *argv[])
             console_line(frame_log_line(frame.time_ns, QStringLiteral("servo"), answer));
     });
     if (!bus.start()) {
-        std::fprintf(stderr, "servo-sim: cannot open a pseudo-terminal: %s\n",
-            qPrintable(qt_error_string(errno)));
+        std::fprintf(stderr, "servo-sim: %s\n",
+            qPrintable(QCoreApplication::translate("servo-sim", "cannot open a pseudo-terminal: %1")
+                           .arg(qt_error_string(errno))));
         return 1;
     }
     console_line(bus.port_path());
 
     QStringList placed;
     for (const SimServo &servo : options->servos)
-        placed << QStringLiteral("slot %1 app %2").arg(servo.slot).arg(servo.app_id);
-    std::fprintf(stderr, "servo-sim: %s; type help for the commands, Ctrl+C ends\n",
-        qPrintable(placed.join(QStringLiteral(", "))));
+        placed << SimController::tr("slot %1 app %2").arg(servo.slot).arg(servo.app_id);
+    std::fprintf(stderr, "servo-sim: %s\n",
+        qPrintable(
+            QCoreApplication::translate("servo-sim", "%1; type help for the commands, Ctrl+C ends")
+                .arg(placed.join(QStringLiteral(", ")))));
 
     SimController controller(bus);
     controller.set_verbose(options->verbose);

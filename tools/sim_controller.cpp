@@ -14,6 +14,36 @@ namespace {
 
 const QString ALL = QStringLiteral("all");
 
+/// A command as typed, and what it does in the user's language.
+struct CommandHelp
+{
+    const char *synopsis;
+    const char *description;
+};
+
+/// The longest synopsis, "set [SLOT] ITEM=VALUE".
+constexpr int SYNOPSIS_WIDTH = 21;
+
+const CommandHelp COMMANDS[] = {
+    {"silent [SLOT]",
+        QT_TRANSLATE_NOOP("SimController", "the servo stops answering (it still hears)")},
+    {"resume [SLOT]", QT_TRANSLATE_NOOP("SimController", "the servo answers again")},
+    {"power [SLOT] [MS]",
+        QT_TRANSLATE_NOOP("SimController",
+            "power-cycle: off for MS ms (default 1000), then on with its saved values")},
+    {"badsum [SLOT]", QT_TRANSLATE_NOOP("SimController", "its answers carry wrong checksums")},
+    {"goodsum [SLOT]",
+        QT_TRANSLATE_NOOP("SimController", "its answers carry right checksums again")},
+    {"noise [COUNT]",
+        QT_TRANSLATE_NOOP("SimController", "puts COUNT random bytes on the line (default 10)")},
+    {"set [SLOT] ITEM=VALUE",
+        QT_TRANSLATE_NOOP("SimController", "changes an item, live and saved (e.g. set P1=150)")},
+    {"status",
+        QT_TRANSLATE_NOOP("SimController", "each servo's slot, application ID, state and values")},
+    {"help", QT_TRANSLATE_NOOP("SimController", "this list")},
+    {"quit", QT_TRANSLATE_NOOP("SimController", "ends servo-sim")},
+};
+
 } // namespace
 
 SimController::SimController(VirtualBus &bus, QObject *parent)
@@ -23,20 +53,12 @@ SimController::SimController(VirtualBus &bus, QObject *parent)
 
 QStringList SimController::help()
 {
-    return {
-        QStringLiteral("silent [SLOT]         the servo stops answering (it still hears)"),
-        QStringLiteral("resume [SLOT]         the servo answers again"),
-        QStringLiteral("power [SLOT] [MS]     power-cycle: off for MS ms (default 1000), then on "
-                       "with its saved values"),
-        QStringLiteral("badsum [SLOT]         its answers carry wrong checksums"),
-        QStringLiteral("goodsum [SLOT]        its answers carry right checksums again"),
-        QStringLiteral("noise [COUNT]         puts COUNT random bytes on the line (default 10)"),
-        QStringLiteral("set [SLOT] ITEM=VALUE changes an item, live and saved (e.g. set P1=150)"),
-        QStringLiteral("status                each servo's slot, application ID, state and "
-                       "values"),
-        QStringLiteral("help                  this list"),
-        QStringLiteral("quit                  ends servo-sim"),
-    };
+    QStringList lines;
+    for (const CommandHelp &command : COMMANDS)
+        lines << QStringLiteral("%1 %2").arg(
+            QString::fromLatin1(command.synopsis).leftJustified(SYNOPSIS_WIDTH),
+            tr(command.description));
+    return lines;
 }
 
 void SimController::run(const QString &line)
@@ -60,54 +82,51 @@ void SimController::run(const QString &line)
         }
     }
     const auto fail = [this, &line](const QString &why) {
-        emit said(
-            QStringLiteral("%1: %2 (type help for the commands)").arg(echoed(line.trimmed()), why));
+        emit said(tr("%1: %2 (type help for the commands)").arg(echoed(line.trimmed()), why));
     };
     const auto servos = [this, &slot, &fail]() {
         const QList<int> found = targets(slot);
         if (found.isEmpty())
-            fail(slot ? QStringLiteral("no servo on slot %1").arg(*slot)
-                      : QStringLiteral("no servo on the line"));
+            fail(slot ? tr("no servo on slot %1").arg(*slot) : tr("no servo on the line"));
         return found;
     };
 
     if (command == QLatin1String("silent") || command == QLatin1String("resume")) {
         if (!words.isEmpty())
-            return fail(QStringLiteral("expected a slot 0-31 or all"));
+            return fail(tr("expected a slot 0-31 or all"));
         set_answering(servos(), command == QLatin1String("resume"));
     } else if (command == QLatin1String("power")) {
         int off_ms = POWER_OFF_MS;
         if (!words.isEmpty()) {
             const auto number = parse_whole_number(words.takeFirst());
             if (!number || *number < 0 || *number > 3600 * 1000 || !words.isEmpty())
-                return fail(QStringLiteral("expected power [SLOT] [MS]"));
+                return fail(tr("expected power [SLOT] [MS]"));
             off_ms = static_cast<int>(*number);
         }
         for (int index : servos())
             power_off(index, off_ms);
     } else if (command == QLatin1String("badsum") || command == QLatin1String("goodsum")) {
         if (!words.isEmpty())
-            return fail(QStringLiteral("expected a slot 0-31 or all"));
+            return fail(tr("expected a slot 0-31 or all"));
         const bool bad = command == QLatin1String("badsum");
         for (int index : servos()) {
             bus.set_bad_checksums(index, bad);
-            emit said(QStringLiteral("%1: %2 checksums")
-                          .arg(servo_label(index),
-                              bad ? QStringLiteral("wrong") : QStringLiteral("right")));
+            emit said((bad ? tr("%1: wrong checksums") : tr("%1: right checksums"))
+                          .arg(servo_label(index)));
         }
     } else if (command == QLatin1String("noise")) {
         int count = NOISE_BYTES;
         if (!words.isEmpty()) {
             const auto number = parse_whole_number(words.takeFirst());
             if (!number || *number < 1 || *number > 4096 || !words.isEmpty())
-                return fail(QStringLiteral("expected noise [COUNT] with COUNT 1-4096"));
+                return fail(tr("expected noise [COUNT] with COUNT 1-4096"));
             count = static_cast<int>(*number);
         }
         inject_noise(count);
     } else if (command == QLatin1String("set")) {
         const auto value = words.size() == 1 ? parse_item_value(words.first()) : std::nullopt;
         if (!value)
-            return fail(QStringLiteral("expected set [SLOT] ITEM=VALUE"));
+            return fail(tr("expected set [SLOT] ITEM=VALUE"));
         for (int index : servos()) {
             bus.with_servo(
                 index, [&value](ServoModel &servo) { servo.set_value(value->item, value->value); });
@@ -116,7 +135,7 @@ void SimController::run(const QString &line)
     } else if (command == QLatin1String("status") || command == QLatin1String("help")
         || command == QLatin1String("quit")) {
         if (slot_given || !words.isEmpty())
-            return fail(QStringLiteral("%1 takes nothing after it").arg(command));
+            return fail(tr("%1 takes nothing after it").arg(command));
         if (command == QLatin1String("status"))
             for (int index = 0; index < bus.servo_count(); ++index)
                 emit said(status_line(index));
@@ -126,7 +145,7 @@ void SimController::run(const QString &line)
         else
             emit quit_requested();
     } else {
-        fail(QStringLiteral("unknown command"));
+        fail(tr("unknown command"));
     }
 }
 
@@ -161,17 +180,18 @@ QList<int> SimController::targets(const std::optional<int> &slot)
 QString SimController::servo_label(int index) const
 {
     const ServoModel servo = bus.servo(index);
-    return QStringLiteral("slot %1 app %2").arg(servo.slot()).arg(servo.app_id());
+    return tr("slot %1 app %2").arg(servo.slot()).arg(servo.app_id());
 }
 
 QString SimController::status_line(int index) const
 {
     const ServoModel servo = bus.servo(index);
-    QStringList state{powered_off.contains(index) ? QStringLiteral("off")
-            : servo.is_silent()                   ? QStringLiteral("silent")
-                                                  : QStringLiteral("answering")};
-    if (servo.has_bad_checksums())
-        state << QStringLiteral("wrong checksums");
+    const QString answering = powered_off.contains(index) ? tr("off", "a servo's state")
+        : servo.is_silent()                               ? tr("silent", "a servo's state")
+                                                          : tr("answering", "a servo's state");
+    const QString state = servo.has_bad_checksums()
+        ? tr("%1, wrong checksums", "a servo's state").arg(answering)
+        : answering;
     QStringList values;
     for (std::uint8_t item : servo_param_prims) {
         // Read the value as a response carrying it would be read.
@@ -180,10 +200,9 @@ QString SimController::status_line(int index) const
         values << QStringLiteral("%1=%2").arg(
             QLatin1String(item_name(item)), frame_value_text(response));
     }
-    return QStringLiteral("%1: %2; %3; %4 saves, %5 moves")
-        .arg(servo_label(index), state.join(QStringLiteral(", ")), values.join(QLatin1Char(' ')))
-        .arg(servo.save_count())
-        .arg(servo.moves().size());
+    return tr("%1: %2; %3; %4 saves, %5 moves")
+        .arg(servo_label(index), state, values.join(QLatin1Char(' ')),
+            QString::number(servo.save_count()), QString::number(servo.moves().size()));
 }
 
 void SimController::set_answering(const QList<int> &servos, bool answering)
@@ -194,27 +213,26 @@ void SimController::set_answering(const QList<int> &servos, bool answering)
             powered_off[index] = !answering;
         else
             bus.set_silent(index, !answering);
-        emit said(QStringLiteral("%1: %2").arg(servo_label(index),
-            answering ? QStringLiteral("answering") : QStringLiteral("silent")));
+        emit said((answering ? tr("%1: answering") : tr("%1: silent")).arg(servo_label(index)));
     }
 }
 
 void SimController::power_off(int index, int off_ms)
 {
     if (powered_off.contains(index)) {
-        emit said(QStringLiteral("%1: already off").arg(servo_label(index)));
+        emit said(tr("%1: already off").arg(servo_label(index)));
         return;
     }
     powered_off.insert(index, bus.servo(index).is_silent());
     bus.set_silent(index, true);
-    emit said(QStringLiteral("%1: off").arg(servo_label(index)));
+    emit said(tr("%1: off").arg(servo_label(index)));
     QTimer::singleShot(off_ms, this, [this, index] {
         const bool silent = powered_off.take(index);
         bus.with_servo(index, [silent](ServoModel &servo) {
             servo.power_cycle();
             servo.set_silent(silent);
         });
-        emit said(QStringLiteral("%1: on, with its saved values").arg(servo_label(index)));
+        emit said(tr("%1: on, with its saved values").arg(servo_label(index)));
     });
 }
 
@@ -227,5 +245,6 @@ void SimController::inject_noise(int count)
     if (log_noise)
         emit said(frame_log_line(bus.elapsed_ns(), QStringLiteral("noise"), noise));
     else
-        emit said(QStringLiteral("%1 bytes of noise on the line").arg(count));
+        emit said(count == 1 ? tr("1 byte of noise on the line")
+                             : tr("%n bytes of noise on the line", nullptr, count));
 }

@@ -9,6 +9,7 @@
 #include "tools/sim_controller.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -22,30 +23,50 @@ const QString LOAD = QStringLiteral("load");
 const QString NO_ECHO = QStringLiteral("no-echo");
 const QString VERBOSE = QStringLiteral("verbose");
 
+/// Signals as their names are written, and what they do in the user's language.
+struct SignalHelp
+{
+    const char *names;
+    const char *description;
+};
+
+/// The longest names, "SIGINT, SIGTERM, SIGHUP".
+constexpr int SIGNALS_WIDTH = 23;
+
+const SignalHelp SIGNALS[] = {
+    {"SIGINT, SIGTERM, SIGHUP", QT_TRANSLATE_NOOP("servo-sim", "end servo-sim and close the line")},
+    {"SIGUSR1", QT_TRANSLATE_NOOP("servo-sim", "silent all / resume all, in turn")},
+    {"SIGUSR2", QT_TRANSLATE_NOOP("servo-sim", "power-cycle every servo")},
+};
+
 QString description()
 {
     QStringList text{
-        QStringLiteral("Plays one or more virtual servos on a pseudo-terminal, so that "
-                       "servo-config (or any program) can be tried without hardware."),
+        QCoreApplication::translate("servo-sim",
+            "Plays one or more virtual servos on a pseudo-terminal, so that "
+            "servo-config (or any program) can be tried without hardware."),
         QString(),
-        QStringLiteral("The first line on standard output is the path of the line, such as "
-                       "/dev/pts/5: open it as the serial port. servo-config lists only the "
-                       "machine's serial ports, never a pseudo-terminal, so run its window as "
-                       "servo-config-demo --port /dev/pts/5, which offers the path first in "
-                       "its port list. The servos answer until servo-sim is stopped with "
-                       "Ctrl+C, SIGTERM or the command quit. Every read and write request "
-                       "it hears is shown with the servo it reached, such as \"heard: "
-                       "PRIM_WRITE slot 1 app 258 P1 = 150 -> servo ID 258 in slot 1\"."),
+        QCoreApplication::translate("servo-sim",
+            "The first line on standard output is the path of the line, such as "
+            "/dev/pts/5: open it as the serial port. servo-config lists only the "
+            "machine's serial ports, never a pseudo-terminal, so run its window as "
+            "servo-config-demo --port /dev/pts/5, which offers the path first in "
+            "its port list. The servos answer until servo-sim is stopped with "
+            "Ctrl+C, SIGTERM or the command quit. Every read and write request "
+            "it hears is shown with the servo it reached, such as \"heard: "
+            "PRIM_WRITE slot 1 app 258 P1 = 150 -> servo ID 258 in slot 1\"."),
         QString(),
-        QStringLiteral("Commands on standard input, one a line (SLOT is a slot number 0-31 "
-                       "or \"all\", the default):"),
+        QCoreApplication::translate("servo-sim",
+            "Commands on standard input, one a line (SLOT is a slot number 0-31 "
+            "or \"all\", the default):"),
     };
     for (const QString &line : SimController::help())
         text << QStringLiteral("  ") + line;
-    text << QString() << QStringLiteral("Signals:")
-         << QStringLiteral("  SIGINT, SIGTERM, SIGHUP  end servo-sim and close the line")
-         << QStringLiteral("  SIGUSR1                  silent all / resume all, in turn")
-         << QStringLiteral("  SIGUSR2                  power-cycle every servo");
+    text << QString() << QCoreApplication::translate("servo-sim", "Signals:");
+    for (const SignalHelp &caught : SIGNALS)
+        text << QStringLiteral("  %1  %2")
+                    .arg(QString::fromLatin1(caught.names).leftJustified(SIGNALS_WIDTH),
+                        QCoreApplication::translate("servo-sim", caught.description));
     return text.join(QLatin1Char('\n'));
 }
 
@@ -113,40 +134,46 @@ void add_sim_options(QCommandLineParser &parser)
     parser.setApplicationDescription(description());
     parser.addHelpOption();
     // Not addVersionOption(): -v is --verbose here.
-    parser.addOption(
-        QCommandLineOption(QStringLiteral("version"), QStringLiteral("Displays the version.")));
+    parser.addOption(QCommandLineOption(QStringLiteral("version"),
+        QCoreApplication::translate("servo-sim", "Displays the version.")));
     parser.addOptions({
         {{QStringLiteral("n"), SERVOS},
-            QStringLiteral("Puts <count> servos (1-32) on slots 1, 2, 3, ... (the 32nd on "
-                           "slot 0), each with application ID 256 + its slot. Default: 1."),
+            QCoreApplication::translate("servo-sim",
+                "Puts <count> servos (1-32) on slots 1, 2, 3, ... (the 32nd on "
+                "slot 0), each with application ID 256 + its slot. Default: 1."),
             QStringLiteral("count")},
         {SERVO,
-            QStringLiteral("Puts a servo on <slot> (0-31) with application ID <app-id> "
-                           "(0-65535, decimal or 0x hexadecimal; default 256 + slot). "
-                           "Repeat for more servos; replaces --servos. A servo with "
-                           "application ID 0 answers, but the tool never attaches to it."),
+            QCoreApplication::translate("servo-sim",
+                "Puts a servo on <slot> (0-31) with application ID <app-id> "
+                "(0-65535, decimal or 0x hexadecimal; default 256 + slot). "
+                "Repeat for more servos; replaces --servos. A servo with "
+                "application ID 0 answers, but the tool never attaches to it."),
             QStringLiteral("slot[:app-id]")},
         {SET,
-            QStringLiteral("Starts the servos on <slot> (all servos without it) with "
-                           "<item> at <value>, as if saved long ago. <item> is a name such "
-                           "as P1 or LEFT_POINT_OFFSET, or a code; <value> runs from -32768 "
-                           "to 65535 and fills bytes 6-7 of the answers. Repeatable, "
-                           "e.g. --set P1=150 --set 3:RANGE=2."),
+            QCoreApplication::translate("servo-sim",
+                "Starts the servos on <slot> (all servos without it) with "
+                "<item> at <value>, as if saved long ago. <item> is a name such "
+                "as P1 or LEFT_POINT_OFFSET, or a code; <value> runs from -32768 "
+                "to 65535 and fills bytes 6-7 of the answers. Repeatable, "
+                "e.g. --set P1=150 --set 3:RANGE=2."),
             QStringLiteral("[slot:]item=value")},
         {LOAD,
-            QStringLiteral("Starts the servos on <slot> (all servos without it) with the "
-                           "settings kept in <file> by servo-config's \"Save settings\", so "
-                           "that a saved servo can be replayed without hardware. --set "
-                           "values are applied after it."),
+            QCoreApplication::translate("servo-sim",
+                "Starts the servos on <slot> (all servos without it) with the "
+                "settings kept in <file> by servo-config's \"Save settings\", so "
+                "that a saved servo can be replayed without hardware. --set "
+                "values are applied after it."),
             QStringLiteral("[slot:]file")},
         {NO_ECHO,
-            QStringLiteral("The master's bytes do not come back as an echo, unlike on the real "
-                           "single-wire bus. servo-config takes the first block of every "
-                           "cycle for its echo, so it then sees none of the answers.")},
+            QCoreApplication::translate("servo-sim",
+                "The master's bytes do not come back as an echo, unlike on the real "
+                "single-wire bus. servo-config takes the first block of every "
+                "cycle for its echo, so it then sees none of the answers.")},
         {{QStringLiteral("v"), VERBOSE},
-            QStringLiteral("Prints every frame on the line with a time stamp in seconds, its "
-                           "bytes in hexadecimal and what it says: frame type, slot, "
-                           "application ID, item and value.")},
+            QCoreApplication::translate("servo-sim",
+                "Prints every frame on the line with a time stamp in seconds, its "
+                "bytes in hexadecimal and what it says: frame type, slot, "
+                "application ID, item and value.")},
     });
 }
 
@@ -164,13 +191,14 @@ std::optional<SimOptions> read_sim_options(const QCommandLineParser &parser, QSt
     options.echo = !parser.isSet(NO_ECHO);
     options.verbose = parser.isSet(VERBOSE);
     if (!parser.positionalArguments().isEmpty()) {
-        error = QStringLiteral("unexpected argument: %1")
+        error = QCoreApplication::translate("servo-sim", "unexpected argument: %1")
                     .arg(echoed(parser.positionalArguments().first()));
         return std::nullopt;
     }
 
     if (parser.isSet(SERVO) && parser.isSet(SERVOS)) {
-        error = QStringLiteral("give either --servos or --servo, not both");
+        error
+            = QCoreApplication::translate("servo-sim", "give either --servos or --servo, not both");
         return std::nullopt;
     }
     if (parser.isSet(SERVO)) {
@@ -182,14 +210,16 @@ std::optional<SimOptions> read_sim_options(const QCommandLineParser &parser, QSt
                 ? std::optional<long long>(default_app_id(slot.value_or(0)))
                 : parse_whole_number(text.mid(colon + 1));
             if (!slot || !app_id || *app_id < 0 || *app_id > 0xFFFF) {
-                error = QStringLiteral("--servo %1: expected slot[:app-id], slot 0-31, "
-                                       "app-id 0-65535")
+                error = QCoreApplication::translate("servo-sim",
+                    "--servo %1: expected slot[:app-id], slot 0-31, "
+                    "app-id 0-65535")
                             .arg(echoed(text));
                 return std::nullopt;
             }
             if (taken_slots.contains(*slot)) {
-                error = QStringLiteral("--servo %1: two servos on slot %2 would talk at "
-                                       "the same time")
+                error = QCoreApplication::translate("servo-sim",
+                    "--servo %1: two servos on slot %2 would talk at "
+                    "the same time")
                             .arg(echoed(text), QString::number(*slot));
                 return std::nullopt;
             }
@@ -200,7 +230,8 @@ std::optional<SimOptions> read_sim_options(const QCommandLineParser &parser, QSt
         const auto count = parser.isSet(SERVOS) ? parse_whole_number(parser.value(SERVOS))
                                                 : std::optional<long long>(1);
         if (!count || *count < 1 || *count > BusFrame::SLOT_COUNT) {
-            error = QStringLiteral("--servos %1: expected a count from 1 to 32")
+            error = QCoreApplication::translate(
+                "servo-sim", "--servos %1: expected a count from 1 to 32")
                         .arg(echoed(parser.value(SERVOS)));
             return std::nullopt;
         }
@@ -218,14 +249,15 @@ std::optional<SimOptions> read_sim_options(const QCommandLineParser &parser, QSt
         if (slot
             && std::none_of(options.servos.cbegin(), options.servos.cend(),
                 [&slot](const SimServo &servo) { return servo.slot == *slot; })) {
-            error = QStringLiteral("--load %1: no servo on slot %2")
+            error = QCoreApplication::translate("servo-sim", "--load %1: no servo on slot %2")
                         .arg(echoed(text), QString::number(*slot));
             return std::nullopt;
         }
         QString why;
         const std::optional<ServoSettings> settings = ServoSettings::load(path, why);
         if (!settings) {
-            error = QStringLiteral("--load %1: %2").arg(echoed(path), why);
+            error
+                = QCoreApplication::translate("servo-sim", "--load %1: %2").arg(echoed(path), why);
             return std::nullopt;
         }
         for (auto value = settings->values.cbegin(); value != settings->values.cend(); ++value)
@@ -238,21 +270,24 @@ std::optional<SimOptions> read_sim_options(const QCommandLineParser &parser, QSt
         if (colon >= 0) {
             slot = parse_slot(text.left(colon));
             if (!slot) {
-                error = QStringLiteral("--set %1: the slot runs from 0 to 31").arg(echoed(text));
+                error = QCoreApplication::translate(
+                    "servo-sim", "--set %1: the slot runs from 0 to 31")
+                            .arg(echoed(text));
                 return std::nullopt;
             }
         }
         auto value = parse_item_value(colon < 0 ? text : text.mid(colon + 1));
         if (!value) {
-            error = QStringLiteral("--set %1: expected [slot:]item=value with a known item "
-                                   "and a value from -32768 to 65535")
+            error = QCoreApplication::translate("servo-sim",
+                "--set %1: expected [slot:]item=value with a known item "
+                "and a value from -32768 to 65535")
                         .arg(echoed(text));
             return std::nullopt;
         }
         if (slot
             && std::none_of(options.servos.cbegin(), options.servos.cend(),
                 [&slot](const SimServo &servo) { return servo.slot == *slot; })) {
-            error = QStringLiteral("--set %1: no servo on slot %2")
+            error = QCoreApplication::translate("servo-sim", "--set %1: no servo on slot %2")
                         .arg(echoed(text), QString::number(*slot));
             return std::nullopt;
         }

@@ -1,5 +1,6 @@
 #include "tools/stdin_lines.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QString>
 
@@ -43,8 +44,9 @@ void StdinLines::take(const char *bytes, int size)
         if (!dropping && partial.size() + length > MAX_LINE_BYTES) {
             dropping = true;
             partial.clear();
-            emit refused(
-                QStringLiteral("command line longer than %1 bytes ignored").arg(MAX_LINE_BYTES));
+            emit refused(QCoreApplication::translate(
+                "servo-sim", "command line longer than %1 bytes ignored")
+                             .arg(MAX_LINE_BYTES));
         }
         if (!dropping)
             partial.append(bytes, length);

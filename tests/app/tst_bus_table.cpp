@@ -4,9 +4,9 @@
 // shared ID are shown.
 
 #include "app/bus_table.h"
+#include "app/window_text.h"
 #include "config/item_codes.h"
 #include "config/parameter_items.h"
-#include "config/status_text.h"
 
 #include <QFont>
 #include <QSignalSpy>
@@ -242,7 +242,7 @@ void tst_bus_table::state_column_data()
         << "Not heard since Connect, in the window" << true << QString();
     QTest::newRow("let go") << Steps([](BusTable &table) { table.set_attached(0, -1); }) << 1
                             << "Answering" << false << QString();
-    const QString clash = status_text::id_clash(258, {2, 7});
+    const QString clash = WindowText::id_clash(258, {2, 7});
     QTest::newRow("two slots on one ID") << Steps([](BusTable &table) {
         table.take_heard({{257, 1, false}, {258, 2, false}, {259, 5, false}, {258, 7, false}});
     }) << 2 << "Answering, same ID as slot 7"
@@ -251,7 +251,7 @@ void tst_bus_table::state_column_data()
         table.take_heard({{257, 1, false}, {258, 2, false}, {257, 4, false}, {257, 9, false}});
     }) << 1 << "Answering, in the window, same ID as slots 4 and 9"
                                                                  << true
-                                                                 << status_text::id_clash(
+                                                                 << WindowText::id_clash(
                                                                         257, {1, 4, 9});
     QTest::newRow("a slot sharing the ID falls silent: no clash") << Steps([](BusTable &table) {
         table.take_heard({{257, 1, false}, {258, 2, false}, {259, 5, false}, {258, 7, true}});

@@ -9,10 +9,10 @@
 #include "app/bus_table.h"
 #include "app/bus_window.h"
 #include "app/servo_window.h"
+#include "app/window_text.h"
 #include "config/parameter_items.h"
 #include "config/servo_session_p.h"
 #include "config/settings_file.h"
-#include "config/status_text.h"
 #include "support/held_bus.h"
 #include "support/window_rig.h"
 
@@ -318,8 +318,8 @@ void tst_bus_window::a_servo_falling_silent_midway_is_reported_and_the_others_go
     QCOMPARE(held.report(3), QStringLiteral("Written and confirmed"));
     QCOMPARE(held.report(2), QStringLiteral("Sent, not confirmed"));
     QCOMPARE(held.report_detail(2),
-        QStringLiteral("Loading the settings of servo 257 stopped; written and confirmed: P1; "
-                       "sent, not confirmed: TD; not written: gap."));
+        QStringLiteral("Loading the settings of servo 257 stopped. Written and confirmed: P1. "
+                       "Sent, not confirmed: TD. Not written: gap."));
     const QString said = held.bus()->status_text();
     QCOMPARE(said,
         QStringLiteral("Wrote the settings of servo 257: saved and confirmed by their read-backs "
@@ -361,7 +361,7 @@ void tst_bus_window::slots_sharing_an_id_are_written_only_together()
     QCOMPARE(held.rig.window().session().attached_slot(), 0);
     held.open_bus();
     QVERIFY(held.read_all());
-    const QString clash = status_text::id_clash(1, {3, 7});
+    const QString clash = WindowText::id_clash(1, {3, 7});
     QVERIFY2(held.bus()->status_text().endsWith(clash), qPrintable(held.bus()->status_text()));
     const BusTable &table = held.table_model();
     QCOMPARE(table.index(table.row_of_slot(3), BusTable::StateColumn).data().toString(),
@@ -440,7 +440,7 @@ void tst_bus_window::the_attached_servos_controls_refuse_a_shared_id()
     QVERIFY(rig.connect_with_controls_enabled());
     // Another servo answers to the attached servo's ID in slot 7.
     rig.receive(data_frame_in(WindowRig::APP_ID, 7));
-    const QString clash = status_text::id_clash(WindowRig::APP_ID, {WindowRig::REPLY_SLOT, 7});
+    const QString clash = WindowText::id_clash(WindowRig::APP_ID, {WindowRig::REPLY_SLOT, 7});
     QTRY_VERIFY(rig.window()
                     .findChild<QComboBox *>("servoList")
                     ->itemText(0)
@@ -450,7 +450,7 @@ void tst_bus_window::the_attached_servos_controls_refuse_a_shared_id()
     act(rig);
     QCOMPARE(rig.new_frames(), QStringList());
     QCOMPARE(rig.window().status_text(),
-        status_text::shared_id_refused(WindowRig::APP_ID, {WindowRig::REPLY_SLOT, 7}));
+        WindowText::shared_id_refused(WindowRig::APP_ID, {WindowRig::REPLY_SLOT, 7}));
     QVERIFY(!rig.button("button_motor_dir")->isChecked());
     QVERIFY(!comparing());
 

@@ -290,8 +290,8 @@ void tst_settings_transfer::servo_falling_silent_stops_the_load_without_retrying
     emit fx.worker()->slot_timeout(Fixture::REPLY_SLOT, true);
     QCOMPARE(fx.window().status_text(),
         QStringLiteral("The servo with ID 258 in slot 3 stopped answering: its controls are off "
-                       "until it answers again. Loading arm.json stopped; written and confirmed: "
-                       "P1; sent, not confirmed: P2; not written: gap."));
+                       "until it answers again. Loading arm.json stopped. Written and confirmed: "
+                       "P1. Sent, not confirmed: P2. Not written: gap."));
     // Nothing is retried behind the user's back, not even when it answers again.
     fx.receive(Fixture::data_frame(APP_ID));
     QCOMPARE(fx.new_frames(), QStringList{read_of(RANGE)});
@@ -320,7 +320,7 @@ void tst_settings_transfer::a_stopped_load_is_reported_until_the_user_acts()
     QTRY_COMPARE(list->count(), 2);
     emit list->activated(1);
     const QString report = QStringLiteral(
-        "Loading arm.json stopped; written and confirmed: P1; sent, not confirmed: P2; not "
+        "Loading arm.json stopped. Written and confirmed: P1. Sent, not confirmed: P2. Not "
         "written: gap.");
     QVERIFY2(fx.window().status_text().endsWith(report), qPrintable(fx.window().status_text()));
     for (std::uint8_t item : {RANGE, P1, P2, D1}) {

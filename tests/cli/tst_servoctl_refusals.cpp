@@ -256,7 +256,7 @@ void tst_servoctl_refusals::a_write_that_goes_wrong_is_reported_and_saved_data()
     QTest::newRow("the servo holds another value")
         << int(Mishap::HeldOtherwise) << 5 << "the servo holds P1 = 149 instead of 150";
     QTest::newRow("the servo falls silent")
-        << int(Mishap::FallsSilent) << 5 << "sent, not confirmed: P1; not written: TD";
+        << int(Mishap::FallsSilent) << 5 << "Sent, not confirmed: P1. Not written: TD.";
     QTest::newRow("the adapter is unplugged") << int(Mishap::Unplugged) << 3 << "Lost the port";
     QTest::newRow("Ctrl+C") << int(Mishap::Interrupted) << 130 << "Interrupted.";
 }

@@ -338,7 +338,7 @@ void tst_servo_races::closing_during_a_load_asks_first_and_reports()
     QTRY_VERIFY(!fx.window().isVisible());
     QCOMPARE(fx.console().count(QStringLiteral("Thank you")), 1);
     QCOMPARE(fx.console().count(QStringLiteral(
-                 "Loading arm.json stopped; written and confirmed: P1; not written: P2 and D1.")),
+                 "Loading arm.json stopped. Written and confirmed: P1. Not written: P2 and D1.")),
         1);
 }
 

@@ -88,7 +88,7 @@ void tst_servo_session::a_write_is_confirmed_by_its_own_read_back_only()
 }
 
 // A held line sends nothing: a write still queued when the link stops never
-// left, and the console says so.
+// left, and the session names what never left.
 void tst_servo_session::writes_in_flight_end_when_the_link_stops()
 {
     HeldSession held;
@@ -96,14 +96,20 @@ void tst_servo_session::writes_in_flight_end_when_the_link_stops()
     WriteReply *write = held.session.write_setting(P2, 70);
     QVERIFY(!write->is_finished());
     QSignalSpy finished(write, &WriteReply::finished);
+    QSignalSpy dropped(&held.session, &ServoSession::requests_dropped);
+    QVERIFY(finished.isValid() && dropped.isValid());
 
     held.connect_again();
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.first().at(0).value<ServoSession::WriteReport>().outcome,
         ServoSession::Outcome::NotSent);
-    QCOMPARE(held.console.count_starting(
-                 QStringLiteral("Not sent, the link stopped: write of P2 = 70 to servo ID 258")),
-        1);
+    // The write, its save and its read-back, last of what waited.
+    QCOMPARE(dropped.count(), 1);
+    const auto waited = dropped.first().first().value<QList<QByteArray>>();
+    QVERIFY(waited.size() >= 3);
+    QCOMPARE(waited.mid(waited.size() - 3),
+        QList<QByteArray>(
+            {write_value(APP_ID, P2, 70), save_request(APP_ID), read_request(APP_ID, P2)}));
     // Until it answers on the new link, the servo takes nothing.
     QCOMPARE(held.session.write_setting(P2, 71)->refusal(), ServoSession::Refusal::NotCurrent);
     QVERIFY(held.queued().isEmpty());

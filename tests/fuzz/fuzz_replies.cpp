@@ -23,6 +23,7 @@
 #include "app/servo_window.h"
 #include "config/number_entry.h"
 #include "config/parameter_items.h"
+#include "config/shared_ids.h"
 #include "link/bus_frame.h"
 #include "link/console.h"
 #include "link/serial_thread.h"
@@ -138,7 +139,9 @@ void check_field(const char *name, std::uint8_t item, const QString &text)
     const QList<QByteArray> queued = worker->queued_frames();
     const FieldNumber number = read_field_number(text, value_range(item));
     const std::uint16_t app_id = window->attached_app_id();
-    if (number.verdict != FieldNumber::Verdict::Fits || app_id == 0) {
+    // A write to an ID that several slots answer to would reach them all.
+    const bool shared = answering_shared_ids(window->session().servos_heard()).contains(app_id);
+    if (number.verdict != FieldNumber::Verdict::Fits || app_id == 0 || shared) {
         require(queued.isEmpty(), "a field sent what it must not, or to nobody");
         return;
     }

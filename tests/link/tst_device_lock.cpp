@@ -171,10 +171,11 @@ void tst_device_lock::worker_is_refused_and_sends_nothing()
     second.stop();
 
     QCOMPARE(failed.size(), 1);
-    QCOMPARE(failed.at(0).at(0).toString(),
-        QStringLiteral("%1 is in use by %2 (process %3). Close it and press Connect again.")
-            .arg(
-                refused_path, this_program(), QString::number(QCoreApplication::applicationPid())));
+    const OpenFailure failure = failed.at(0).at(0).value<OpenFailure>();
+    QCOMPARE(failure.fault, PortFault::InUse);
+    QCOMPARE(failure.port_name, refused_path);
+    QCOMPARE(failure.device.lock_holder, this_program());
+    QCOMPARE(failure.device.lock_pid, QCoreApplication::applicationPid());
     QCOMPARE(console.count(QStringLiteral("Can't open port")), 1);
     if (holder == Holder::PlainLock) {
         // Nothing reached the line.

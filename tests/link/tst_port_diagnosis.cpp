@@ -1,7 +1,7 @@
-// Why a port did not open or was lost, in words a user can act on: the
-// mapping from the serial facility's error and the device check, what the
-// check finds on real files and devices, and the lines the worker writes
-// after "Can't open port" and after "Lost port".
+// Why a port did not open or was lost, as facts a face can word: the mapping
+// from the serial facility's error and the device check, what the check
+// finds on real files and devices, who a mode lets in, and what the worker
+// reports when a port does not open or is lost.
 
 #include "link/console.h"
 #include "link/port_diagnosis.h"
@@ -29,6 +29,7 @@ Q_DECLARE_METATYPE(PortFault)
 Q_DECLARE_METATYPE(FileKind)
 Q_DECLARE_METATYPE(DeviceCheck)
 Q_DECLARE_METATYPE(QSerialPort::SerialPortError)
+Q_DECLARE_METATYPE(OpenableBy)
 
 namespace {
 
@@ -44,16 +45,6 @@ DeviceCheck device(bool exists, bool accessible, bool locked, FileKind kind = Fi
     check.accessible = accessible;
     check.locked = locked;
     check.kind = kind;
-    return check;
-}
-
-// A device this user may not open, as the device check finds it.
-DeviceCheck owned_by(const QString &owner, const QString &group, unsigned mode)
-{
-    DeviceCheck check = device(true, false, false, FileKind::Device);
-    check.owner = owner;
-    check.group = group;
-    check.mode = mode;
     return check;
 }
 
@@ -123,19 +114,19 @@ private slots:
 
     void classifies_open_failures_data();
     void classifies_open_failures();
-    void describes_each_fault_data();
-    void describes_each_fault();
-    void describes_lost_port_data();
-    void describes_lost_port();
+    void openable_by_mode_data();
+    void openable_by_mode();
+    void system_text_only_when_it_says_something_data();
+    void system_text_only_when_it_says_something();
     void check_finds_kind_of_file_data();
     void check_finds_kind_of_file();
     void check_finds_owner_and_mode();
-    void explains_what_is_not_a_serial_port_data();
-    void explains_what_is_not_a_serial_port();
-    void worker_explains_failed_open_data();
-    void worker_explains_failed_open();
+    void finds_what_is_not_a_serial_port_data();
+    void finds_what_is_not_a_serial_port();
+    void worker_reports_failed_open_data();
+    void worker_reports_failed_open();
     void port_without_rights_is_permission_denied();
-    void worker_explains_lost_port();
+    void worker_reports_lost_port();
 
 private:
     std::unique_ptr<ConsoleCapture> console;
@@ -214,192 +205,48 @@ void tst_port_diagnosis::classifies_open_failures()
     QCOMPARE(classify_open_failure(port, error, device), fault);
 }
 
-void tst_port_diagnosis::describes_each_fault_data()
+void tst_port_diagnosis::openable_by_mode_data()
 {
-    QTest::addColumn<PortFault>("fault");
-    QTest::addColumn<QString>("port");
-    QTest::addColumn<DeviceCheck>("device");
-    QTest::addColumn<QString>("system"); // the serial facility's own words
-    QTest::addColumn<QStringList>("phrases");
-    QTest::addColumn<QStringList>("absent"); // phrases that must not appear
+    QTest::addColumn<unsigned>("mode");
+    QTest::addColumn<OpenableBy>("openable");
 
-    DeviceCheck held = device(true, true, true);
-    held.lock_pid = 4242;
-    held.lock_holder = QStringLiteral("minicom");
-    const QString io = QStringLiteral("Input/output error");
-    const QString ioctl = QStringLiteral("Inappropriate ioctl for device");
-    const QString denied = QStringLiteral("Permission denied");
-    const QStringList group_advice{"dialout group", "usermod"};
-
-    QTest::newRow("no port chosen")
-        << PortFault::NoPortChosen << QString() << DeviceCheck() << io
-        << QStringList{"No port chosen", "press Connect"} << QStringList();
-    QTest::newRow("no such port, short name")
-        << PortFault::NoSuchPort << QStringLiteral("ttyUSB0") << DeviceCheck() << io
-        << QStringList{"No such port: /dev/ttyUSB0 does not exist", "plugged in"} << QStringList();
-    QTest::newRow("no such port, full path")
-        << PortFault::NoSuchPort << QStringLiteral("/dev/serial/by-id/x") << DeviceCheck() << io
-        << QStringList{"No such port: /dev/serial/by-id/x does not exist"} << QStringList();
-    QTest::newRow("permission denied, dialout device")
-        << PortFault::PermissionDenied << QStringLiteral("ttyACM0")
-        << owned_by(QStringLiteral("root"), QStringLiteral("dialout"), 0660) << denied
-        << QStringList{"Permission denied", "/dev/ttyACM0", "root:dialout", "mode 0660",
-               "dialout group", "sudo usermod -aG dialout ", "log out and in again"}
-        << QStringList{"$USER"};
-    QTest::newRow("permission denied, root's device")
-        << PortFault::PermissionDenied << QStringLiteral("ttyS9")
-        << owned_by(QStringLiteral("root"), QStringLiteral("root"), 0600) << denied
-        << QStringList{"Permission denied: /dev/ttyS9 belongs to root:root with mode 0600",
-               "only root may open it", "Ask an administrator"}
-        << group_advice;
-    QTest::newRow("permission denied, dialout group may only read")
-        << PortFault::PermissionDenied << QStringLiteral("ttyS0")
-        << owned_by(QStringLiteral("root"), QStringLiteral("dialout"), 0640) << denied
-        << QStringList{"root:dialout with mode 0640", "only root may open it",
-               "Ask an administrator"}
-        << QStringList{"usermod", "add you"};
-    QTest::newRow("permission denied, another group's device")
-        << PortFault::PermissionDenied << QStringLiteral("ttyS0")
-        << owned_by(QStringLiteral("root"), QStringLiteral("uucp"), 0660) << denied
-        << QStringList{"root:uucp with mode 0660",
-               "only root and members of group uucp may open it",
-               "Ask an administrator to add you to group uucp"}
-        << group_advice;
-    QTest::newRow("permission denied, group root")
-        << PortFault::PermissionDenied << QStringLiteral("ttyS0")
-        << owned_by(QStringLiteral("root"), QStringLiteral("root"), 0660) << denied
-        << QStringList{"only root and members of group root may open it", "Ask an administrator"}
-        << QStringList{"add you to group", "usermod"};
-    QTest::newRow("permission denied, mode shut to all")
-        << PortFault::PermissionDenied << QStringLiteral("/dev/pts/4")
-        << owned_by(QStringLiteral("alice"), QStringLiteral("tty"), 0) << denied
-        << QStringList{"/dev/pts/4 belongs to alice:tty with mode 0000",
-               "no one but an administrator may open it"}
-        << QStringList{"only", "add you", "usermod"};
-    QTest::newRow("permission denied, mode open to all")
-        << PortFault::PermissionDenied << QStringLiteral("ttyUSB0")
-        << owned_by(QStringLiteral("root"), QStringLiteral("dialout"), 0666) << denied
-        << QStringList{"mode 0666", "lets everyone open it", "Ask an administrator"}
-        << group_advice + QStringList{"(Permission denied)"};
-    QTest::newRow("permission denied, owner unknown")
-        << PortFault::PermissionDenied << QStringLiteral("ttyACM0") << DeviceCheck() << denied
-        << QStringList{"Permission denied: you may not use /dev/ttyACM0.", "Ask an administrator"}
-        << group_advice + QStringList{"(Permission denied)"};
-    QTest::newRow("in use, holder known")
-        << PortFault::InUse << QStringLiteral("ttyUSB0") << held << io
-        << QStringList{"ttyUSB0 is in use by minicom (process 4242).", "Close it"} << QStringList();
-    DeviceCheck held_by_number = held;
-    held_by_number.lock_holder.clear();
-    QTest::newRow("in use, only the process known")
-        << PortFault::InUse << QStringLiteral("ttyUSB0") << held_by_number << io
-        << QStringList{"ttyUSB0 is in use by process 4242."} << QStringList();
-    QTest::newRow("in use, holder unknown")
-        << PortFault::InUse << QStringLiteral("ttyUSB0") << device(true, true, false) << io
-        << QStringList{"ttyUSB0 is in use by another program."} << QStringList();
-    DeviceCheck odd_holder = held;
-    odd_holder.lock_holder = QStringLiteral("mini\x1b[2Jcom");
-    QTest::newRow("in use, holder with a control character")
-        << PortFault::InUse << QStringLiteral("/dev/serial/by-id/usb-servo-bus") << odd_holder << io
-        << QStringList{"/dev/serial/by-id/usb-servo-bus is in use by mini\\x1b[2Jcom (process "
-                       "4242)."}
-        << QStringList();
-    QTest::newRow("regular file")
-        << PortFault::NotSerialPort << QStringLiteral("/tmp/x")
-        << device(true, true, false, FileKind::RegularFile) << ioctl
-        << QStringList{"Not a serial port: /tmp/x is a regular file. Choose the adapter's port."}
-        << QStringList{ioctl};
-    QTest::newRow("directory") << PortFault::NotSerialPort << QStringLiteral("/tmp")
-                               << device(true, true, false, FileKind::Directory)
-                               << QStringLiteral("Is a directory")
-                               << QStringList{"Not a serial port: /tmp is a directory. Choose "
-                                              "the adapter's port."}
-                               << QStringList{"Is a"};
-    QTest::newRow("device that is not a terminal")
-        << PortFault::NotSerialPort << QStringLiteral("null")
-        << device(true, true, false, FileKind::NonTerminal) << ioctl
-        << QStringList{"Not a serial port: /dev/null is a device that does not take serial "
-                       "settings. Choose the adapter's port."}
-        << QStringList{ioctl};
-    QTest::newRow("device that is not a terminal, no system words")
-        << PortFault::NotSerialPort << QStringLiteral("zero")
-        << device(true, true, false, FileKind::NonTerminal) << QStringLiteral("Unknown error")
-        << QStringList{"/dev/zero is a device that does not take serial settings. Choose"}
-        << QStringList{"(", "Unknown error"};
-    QTest::newRow("pipe or socket")
-        << PortFault::NotSerialPort << QStringLiteral("/tmp/fifo")
-        << device(true, true, false, FileKind::Other) << QStringLiteral("Unknown error")
-        << QStringList{"Not a serial port: /tmp/fifo is a block device, pipe or socket"}
-        << QStringList{"("};
-    DeviceCheck loop;
-    loop.exists = false;
-    loop.link_loop = true;
-    QTest::newRow("link round in a circle")
-        << PortFault::NoSuchPort << QStringLiteral("ttyLoop") << loop << io
-        << QStringList{"No such port: /dev/ttyLoop is a link that leads round in a circle."}
-        << QStringList{"does not exist"};
-    DeviceCheck dangling;
-    dangling.exists = false;
-    dangling.dangling_target = QStringLiteral("/dev/ttyUSB7");
-    QTest::newRow("link to nothing")
-        << PortFault::NoSuchPort << QStringLiteral("servo-bus") << dangling << io
-        << QStringList{"No such port: /dev/servo-bus leads to /dev/ttyUSB7, which does not exist."}
-        << QStringList();
-    QTest::newRow("unknown") << PortFault::Unknown << QStringLiteral("ttyUSB0") << DeviceCheck()
-                             << io
-                             << QStringList{"The system would not open /dev/ttyUSB0 as a "
-                                            "serial port."}
-                             << QStringList{io};
+    QTest::newRow("0660") << 0660u << OpenableBy::OwnerAndGroup;
+    QTest::newRow("0600") << 0600u << OpenableBy::Owner;
+    QTest::newRow("0060") << 0060u << OpenableBy::Group;
+    QTest::newRow("0640: the group may only read") << 0640u << OpenableBy::Owner;
+    QTest::newRow("0666") << 0666u << OpenableBy::Everyone;
+    QTest::newRow("0000") << 0000u << OpenableBy::NoOne;
+    QTest::newRow("0444: nobody may write") << 0444u << OpenableBy::NoOne;
 }
 
-void tst_port_diagnosis::describes_each_fault()
+void tst_port_diagnosis::openable_by_mode()
 {
-    QFETCH(PortFault, fault);
-    QFETCH(QString, port);
-    QFETCH(DeviceCheck, device);
-    QFETCH(QString, system);
-    QFETCH(QStringList, phrases);
-    QFETCH(QStringList, absent);
+    QFETCH(unsigned, mode);
+    QFETCH(OpenableBy, openable);
 
-    OpenFailure failure;
-    failure.fault = fault;
-    failure.port_name = port;
-    failure.device_path = port_device_path(port);
-    failure.system_text = system;
-    failure.device = device;
-    const QString line = describe_open_failure(failure);
-    QVERIFY(!line.contains(QLatin1Char('\n')));
-    // Whole sentences.
-    QVERIFY2(line.endsWith(QLatin1Char('.')), qPrintable(line));
-    for (const QString &phrase : phrases)
-        QVERIFY2(line.contains(phrase), qPrintable(line));
-    for (const QString &phrase : absent)
-        QVERIFY2(!line.contains(phrase), qPrintable(line));
+    QCOMPARE(openable_by(mode), openable);
 }
 
-void tst_port_diagnosis::describes_lost_port_data()
+void tst_port_diagnosis::system_text_only_when_it_says_something_data()
 {
-    QTest::addColumn<QString>("system");
-    QTest::addColumn<QString>("console"); // what the console adds to the line
+    QTest::addColumn<QString>("error_string");
+    QTest::addColumn<QString>("kept");
 
     QTest::newRow("read failed") << QStringLiteral("Input/output error")
-                                 << QStringLiteral("The system says: Input/output error.");
+                                 << QStringLiteral("Input/output error");
     QTest::newRow("write failed") << QStringLiteral("No such device")
-                                  << QStringLiteral("The system says: No such device.");
+                                  << QStringLiteral("No such device");
     QTest::newRow("no words from the system") << QStringLiteral("Unknown error") << QString();
     QTest::newRow("no error left") << QStringLiteral("No error") << QString();
+    QTest::newRow("nothing") << QString() << QString();
 }
 
-// The window says what happened and what to do in a line or two; the
-// system's own words go to the console.
-void tst_port_diagnosis::describes_lost_port()
+void tst_port_diagnosis::system_text_only_when_it_says_something()
 {
-    QFETCH(QString, system);
-    QFETCH(QString, console);
+    QFETCH(QString, error_string);
+    QFETCH(QString, kept);
 
-    QCOMPARE(explain_lost_port(),
-        QStringLiteral(
-            "The adapter was unplugged or its driver stopped. Plug it back in and press Connect."));
-    QCOMPARE(system_words(system), console);
+    QCOMPARE(system_text_of(error_string), kept);
 }
 
 void tst_port_diagnosis::check_finds_kind_of_file_data()
@@ -463,27 +310,20 @@ void tst_port_diagnosis::check_finds_owner_and_mode()
     QCOMPARE(check.mode, 0640u);
 }
 
-void tst_port_diagnosis::explains_what_is_not_a_serial_port_data()
+void tst_port_diagnosis::finds_what_is_not_a_serial_port_data()
 {
     QTest::addColumn<QString>("what"); // see make_file()
-    QTest::addColumn<QString>("reason"); // %1: the path
+    QTest::addColumn<FileKind>("kind");
 
-    QTest::newRow("regular file")
-        << QStringLiteral("regular file")
-        << QStringLiteral("Not a serial port: %1 is a regular file. Choose the adapter's port.");
-    QTest::newRow("directory")
-        << QStringLiteral("directory")
-        << QStringLiteral("Not a serial port: %1 is a directory. Choose the adapter's port.");
-    QTest::newRow("null device") << QStringLiteral("null device")
-                                 << QStringLiteral("Not a serial port: %1 is a device that does "
-                                                   "not take serial settings. Choose the "
-                                                   "adapter's port.");
+    QTest::newRow("regular file") << QStringLiteral("regular file") << FileKind::RegularFile;
+    QTest::newRow("directory") << QStringLiteral("directory") << FileKind::Directory;
+    QTest::newRow("null device") << QStringLiteral("null device") << FileKind::NonTerminal;
 }
 
-void tst_port_diagnosis::explains_what_is_not_a_serial_port()
+void tst_port_diagnosis::finds_what_is_not_a_serial_port()
 {
     QFETCH(QString, what);
-    QFETCH(QString, reason);
+    QFETCH(FileKind, kind);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -497,34 +337,39 @@ void tst_port_diagnosis::explains_what_is_not_a_serial_port()
     const QString system_text = port.errorString();
     port.close();
 
-    QCOMPARE(classify_open_failure(path, error, check_device(path)), PortFault::NotSerialPort);
-    QCOMPARE(explain_open_failure(path, error, system_text), reason.arg(path));
+    const OpenFailure failure = diagnose_open_failure(path, error, system_text);
+    QCOMPARE(failure.fault, PortFault::NotSerialPort);
+    QCOMPARE(failure.device.kind, kind);
+    QCOMPARE(failure.port_name, path);
+    QCOMPARE(failure.device_path, path);
 }
 
-void tst_port_diagnosis::worker_explains_failed_open_data()
+void tst_port_diagnosis::worker_reports_failed_open_data()
 {
     QTest::addColumn<QString>("port"); // "pty": a fresh pseudo-terminal
     QTest::addColumn<bool>("held"); // another port object has it open
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<PortFault>("fault");
+    QTest::addColumn<QString>("device_path"); // "{port}": the port's own path
 
-    const QString pid = QString::number(QCoreApplication::applicationPid());
     QTest::newRow("missing device")
-        << QStringLiteral("/dev/no-such-servo-port") << false
-        << QStringLiteral("No such port: /dev/no-such-servo-port does not exist");
-    QTest::newRow("no port in the list") << QString() << false << QStringLiteral("No port chosen");
+        << QStringLiteral("/dev/no-such-servo-port") << false << PortFault::NoSuchPort
+        << QStringLiteral("/dev/no-such-servo-port");
+    QTest::newRow("no port in the list")
+        << QString() << false << PortFault::NoPortChosen << QStringLiteral("/dev/");
     QTest::newRow("held by another program")
-        << QStringLiteral("pty") << true
-        << QStringLiteral("{port} is in use by tst_port_diagnosis (process %1).").arg(pid);
-    QTest::newRow("null device") << QStringLiteral("/dev/null") << false
-                                 << QStringLiteral("Not a serial port: /dev/null is a device "
-                                                   "that does not take serial settings");
+        << QStringLiteral("pty") << true << PortFault::InUse << QStringLiteral("{port}");
+    QTest::newRow("null device") << QStringLiteral("/dev/null") << false << PortFault::NotSerialPort
+                                 << QStringLiteral("/dev/null");
 }
 
-void tst_port_diagnosis::worker_explains_failed_open()
+// The worker says only that the port did not open; the facts go to whoever
+// shows them, who words them.
+void tst_port_diagnosis::worker_reports_failed_open()
 {
     QFETCH(QString, port);
     QFETCH(bool, held);
-    QFETCH(QString, reason);
+    QFETCH(PortFault, fault);
+    QFETCH(QString, device_path);
 
     PtyLine line;
     if (port == QLatin1String("pty")) {
@@ -537,19 +382,26 @@ void tst_port_diagnosis::worker_explains_failed_open()
 
     SerialThread worker(nullptr, port);
     WorkerSignals heard(&worker);
+    QSignalSpy failed(&heard, &WorkerSignals::open_failed);
     QSignalSpy finished(&heard, &WorkerSignals::finished);
-    QVERIFY(finished.isValid());
+    QVERIFY(failed.isValid() && finished.isValid());
     worker.start();
     QVERIFY(finished.wait(FINISH_MS));
     worker.stop();
 
-    // The reason, then the system's own words when it has any.
-    QVERIFY(console->lines().size() >= 3 && console->lines().size() <= 4);
-    QCOMPARE(console->lines().at(1), QStringLiteral("Can't open port"));
-    reason.replace(QLatin1String("{port}"), port);
-    QVERIFY2(console->lines().at(2).startsWith(reason), qPrintable(console->lines().at(2)));
-    if (console->lines().size() == 4)
-        QVERIFY(console->lines().at(3).startsWith(QStringLiteral("The system says: ")));
+    QCOMPARE(console->lines(),
+        QStringList({QStringLiteral("Opening %1 at 460800 baud").arg(port),
+            QStringLiteral("Can't open port")}));
+    QCOMPARE(failed.size(), 1);
+    const OpenFailure failure = failed.first().first().value<OpenFailure>();
+    QCOMPARE(failure.fault, fault);
+    QCOMPARE(failure.port_name, port);
+    QCOMPARE(failure.device_path, QString(device_path).replace(QLatin1String("{port}"), port));
+    QVERIFY(!failure.user.isEmpty());
+    if (fault == PortFault::InUse) {
+        QCOMPARE(failure.device.lock_pid, QCoreApplication::applicationPid());
+        QCOMPARE(failure.device.lock_holder, QStringLiteral("tst_port_diagnosis"));
+    }
 }
 
 void tst_port_diagnosis::port_without_rights_is_permission_denied()
@@ -565,7 +417,7 @@ void tst_port_diagnosis::port_without_rights_is_permission_denied()
     QCOMPARE(fault, int(PortFault::PermissionDenied));
 }
 
-void tst_port_diagnosis::worker_explains_lost_port()
+void tst_port_diagnosis::worker_reports_lost_port()
 {
     PtyLine line;
     QVERIFY(line.open());
@@ -583,14 +435,11 @@ void tst_port_diagnosis::worker_explains_lost_port()
     worker.stop();
 
     QCOMPARE(lost.size(), 1);
-    const QString reason = lost.at(0).at(0).toString();
-    QVERIFY2(reason.startsWith(QStringLiteral("The adapter was unplugged or its driver stopped")),
-        qPrintable(reason));
-    QVERIFY2(!reason.contains(QLatin1Char('(')), qPrintable(reason));
-    QVERIFY2(
-        console->lines().last().startsWith(QStringLiteral("Lost port %1: %2").arg(port, reason)),
-        qPrintable(console->lines().last()));
-    QCOMPARE(console->count(QStringLiteral("Can't open port")), 0);
+    const PortLoss loss = lost.first().first().value<PortLoss>();
+    QCOMPARE(loss.port_name, port);
+    QCOMPARE(loss.device_path, port);
+    QVERIFY(loss.error != QSerialPort::NoError);
+    QCOMPARE(console->lines(), QStringList{QStringLiteral("Opening %1 at 460800 baud").arg(port)});
 }
 
 QTEST_GUILESS_MAIN(tst_port_diagnosis)

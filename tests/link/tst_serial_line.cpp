@@ -266,8 +266,8 @@ void tst_serial_line::lost_port_ends_worker_and_reconnect_works()
     bus.unplug();
     QVERIFY(finished.wait(SETTLE_AND_CYCLES_MS));
     QCOMPARE(lost.size(), 1);
+    QCOMPARE(lost.first().first().value<PortLoss>().port_name, first_path);
     QVERIFY(!worker.is_running());
-    QVERIFY(console->lines().last().startsWith(QStringLiteral("Lost port %1: ").arg(first_path)));
     worker.stop();
 
     // The adapter comes back.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/port_diagnosis.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -25,8 +27,8 @@ signals:
     void rx_packet(QByteArray frame);
     void rx_timeout();
     void slot_timeout(int slot, bool own_count);
-    void port_lost(QString reason);
-    void open_failed(QString reason);
+    void port_lost(PortLoss loss);
+    void open_failed(OpenFailure failure);
     void finished();
 };
 

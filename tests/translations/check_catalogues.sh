@@ -17,7 +17,7 @@ failed=0
 for catalogue in "$@"; do
     copy="$scratch/$(basename "$catalogue")"
     cp "$catalogue" "$copy"
-    (cd "$root" && "$lupdate" -silent -locations none -no-obsolete "${folders[@]}" -ts "$copy")
+    (cd "$root" && "$lupdate" -silent -locations none -no-obsolete -I . "${folders[@]}" -ts "$copy")
     unfinished=$(grep -c 'type="unfinished"' "$copy" || true)
     if [ "$unfinished" -ne 0 ]; then
         echo "$(basename "$catalogue"): $unfinished sentences without a translation, such as:"
