@@ -373,6 +373,8 @@ void tst_servo_window::lost_port_disables_the_servo_and_reconnect_works()
     for (const QString &name : WindowRig::servo_control_names())
         QVERIFY2(!control(name)->isEnabled(), qPrintable(name));
     QTRY_VERIFY_WITH_TIMEOUT(window.worker()->isFinished(), LINE_TIMEOUT_MS);
+    // The console's line is the window's, once it has heard of the loss.
+    QTRY_COMPARE(window.session().link_state(), ServoSession::LinkState::Lost);
     QVERIFY(console().last().startsWith(QStringLiteral("Lost port %1: ").arg(port)));
     QCOMPARE(rig->button("button_connect")->text(), QStringLiteral("Connect"));
     QCOMPARE(rig->button("button_connect")->accessibleName(),

@@ -143,6 +143,9 @@ void tst_busy_port::connect_reports_and_changes_nothing_else()
     SerialThread *refused = rig.worker();
     QTRY_VERIFY_WITH_TIMEOUT(refused->isFinished(), WAIT_MS);
     QVERIFY(!refused->is_running());
+    // The reason and the system's words are the window's, once it has heard
+    // of the failure.
+    QTRY_COMPARE(rig.window().session().link_state(), ServoSession::LinkState::OpenFailed);
     const QStringList lines = rig.console().lines();
     QCOMPARE(lines.mid(0, 3),
         QStringList(
@@ -156,7 +159,6 @@ void tst_busy_port::connect_reports_and_changes_nothing_else()
     QVERIFY2(
         lines.value(4).startsWith(QStringLiteral("The system says: ")), qPrintable(lines.value(4)));
     // The window says it too, and does not claim a connection.
-    QTRY_COMPARE(rig.window().session().link_state(), ServoSession::LinkState::OpenFailed);
     QCOMPARE(
         rig.window().status_text(), QStringLiteral("Can't open %1: %2").arg(port, lines.value(3)));
     QCOMPARE(rig.button("button_connect")->text(), QStringLiteral("Connect"));
