@@ -157,16 +157,19 @@ void tst_window_on_bus::all_32_slots_answer_in_order_and_nothing_is_lost()
             reply_slots << slot_of(frame);
         most_waiting = std::max(most_waiting, window.worker()->queued_count());
     });
+    // Judged on the polls heard up to the moment three full rounds had gone
+    // out: the bus goes on meanwhile, and a servo starved of the processor
+    // long enough to miss five polls in a row would leave the round later on.
+    QList<int> polled;
     QTRY_VERIFY_WITH_TIMEOUT(
-        ends_with_full_rounds(polled_slots(bus.heard()), 3), ALL_SLOTS_WAIT_MS);
+        ends_with_full_rounds(polled = polled_slots(bus.heard()), 3), ALL_SLOTS_WAIT_MS);
     // The window has caught up: all answers in but the one to the latest poll.
-    QTRY_VERIFY2_WITH_TIMEOUT(reply_slots.size() >= bus.heard().size() - 1,
+    QTRY_VERIFY2_WITH_TIMEOUT(reply_slots.size() >= polled.size() - 1,
         "the window never caught up: an answer was lost", WAIT_MS);
     window.worker()->stop();
     QCoreApplication::processEvents();
 
     // Once every slot has answered, the scheduler runs 0 to 31 over and over.
-    const QList<int> polled = polled_slots(bus.heard());
     int first_round = -1;
     for (int i = 0; i + BusFrame::SLOT_COUNT <= polled.size() && first_round < 0; ++i)
         if (ends_with_full_rounds(polled.mid(0, i + BusFrame::SLOT_COUNT), 1))
@@ -177,8 +180,7 @@ void tst_window_on_bus::all_32_slots_answer_in_order_and_nothing_is_lost()
 
     // Every poll was answered and every answer reached the window, in order:
     // one answer lost anywhere would put the rest out of step.
-    QVERIFY(reply_slots.size() > polled.size() / 2);
-    QCOMPARE(reply_slots, polled.mid(0, reply_slots.size()));
+    QCOMPARE(reply_slots.mid(0, polled.size()), polled.mid(0, reply_slots.size()));
     // Every servo listed, and nothing else but what the late echo of one of
     // our own requests explains, which a busy machine's bus can give.
     QStringList late_echoes;
