@@ -108,9 +108,16 @@ void answer_file_dialog(const QString &path)
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
+        dialog->selectFile(path);
+        // Once the dialog is active, the focus is in its name field, whose
+        // text selectFile() leaves alone: the name is typed there instead.
+        if (dialog->selectedFiles() != QStringList{path})
+            if (auto *name = qobject_cast<QLineEdit *>(dialog->focusWidget()))
+                name->setText(path);
+        if (dialog->selectedFiles() != QStringList{path})
+            return;
         watch->stop();
         watch->deleteLater();
-        dialog->selectFile(path);
         // Accepted as the dialog's own button would.
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
