@@ -7,7 +7,8 @@
 // with the servo, a refused number, a port that cannot be opened, and the
 // bus window with six servos read, before a copy and its preview. With
 // --scale-2 it draws the window with all values read as a screen scaled to
-// 200 % shows it, and nothing else.
+// 200 % shows it, and with --language de (or zh_CN) the same window in that
+// language, and nothing else.
 
 #include "app/bus_comparison.h"
 #include "app/bus_window.h"
@@ -27,6 +28,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <cstdio>
 #include <functional>
@@ -204,6 +206,27 @@ bool cannot_open(Pictures &pictures)
     }) && pictures.draw(QStringLiteral("window-cant-open.png"), window);
 }
 
+// All values read, in the language whose catalogue was installed.
+bool in_language(Pictures &pictures, servoWindow &window, const QString &language)
+{
+    return connect_and_wait(window, [&window] {
+        return window.session().read_position() == READ_SEQUENCE_END;
+    }) && pictures.draw(QStringLiteral("window-%1.png").arg(language), window);
+}
+
+// The build tree's catalogue, beside the folder this program is built in.
+bool install_catalogue(const QString &language)
+{
+    auto *catalogue = new QTranslator(QCoreApplication::instance());
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../translations");
+    if (!catalogue->load(QStringLiteral("servo-config_") + language, folder)) {
+        std::fprintf(stderr, "draw_pictures: no catalogue for %s in %s\n", qPrintable(language),
+            qPrintable(folder));
+        return false;
+    }
+    return QCoreApplication::installTranslator(catalogue);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -213,18 +236,26 @@ int main(int argc, char *argv[])
     if (scale_2)
         qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
-    if (argc != 2 && !scale_2) {
-        std::fprintf(stderr, "usage: draw_pictures <folder> [--scale-2]\n");
+    const bool language = argc == 4 && qstrcmp(argv[2], "--language") == 0;
+    if (argc != 2 && !scale_2 && !language) {
+        std::fprintf(stderr, "usage: draw_pictures <folder> [--scale-2 | --language <language>]\n");
         return 2;
     }
     set_console_sink([](const QString &) {});
     Pictures pictures{QDir(QString::fromLocal8Bit(argv[1]))};
-    const auto draw_one_servo
-        = [&pictures](servoWindow &window) { return one_servo(pictures, window); };
-    const auto draw_scaled = [&pictures](servoWindow &window) { return scaled(pictures, window); };
-    const bool drawn = scale_2 ? on_demo_line(1, draw_scaled)
-                               : no_servo(pictures) && on_demo_line(1, draw_one_servo)
+    bool drawn = false;
+    if (scale_2) {
+        drawn = on_demo_line(1, [&pictures](servoWindow &window) { return scaled(pictures, window); });
+    } else if (language) {
+        const QString name = QString::fromLocal8Bit(argv[3]);
+        drawn = install_catalogue(name) && on_demo_line(1, [&pictures, &name](servoWindow &window) {
+            return in_language(pictures, window, name);
+        });
+    } else {
+        drawn = no_servo(pictures)
+            && on_demo_line(1, [&pictures](servoWindow &window) { return one_servo(pictures, window); })
             && cannot_open(pictures) && whole_bus(pictures);
+    }
     if (!drawn) {
         std::fprintf(stderr, "draw_pictures: a state was not reached\n");
         return 1;
