@@ -2,6 +2,7 @@
 
 #include "bench/nominal.h"
 #include "bench/report.h"
+#include "config/bus_reader.h"
 #include "config/parameter_items.h"
 #include "config/servo_session.h"
 #include "config/settings_file.h"
@@ -50,6 +51,9 @@ public:
 
     ServoSession &conversation() { return session; }
 
+    /// The nominal length of every cycle played so far.
+    double played_ms() const { return played; }
+
     /// Cycles until \a done holds after one of them, and their nominal
     /// length in all; nothing when it never does.
     std::optional<std::pair<int, double>> play_until(const std::function<bool()> &done)
@@ -80,6 +84,7 @@ private:
         input = sent;
         if (const auto answer = servo.hear(sent))
             input += *answer;
+        played += length;
         return length;
     }
 
@@ -87,6 +92,7 @@ private:
     SerialThread *link = nullptr;
     ServoModel servo;
     QByteArray input;
+    double played = 0;
 };
 
 struct Bound
@@ -96,13 +102,25 @@ struct Bound
     bool done = false;
 };
 
-/// The settling wait, the read sequence and, with \a load, the three
-/// transactions of the load, at the protocol's pace.
+/// The settling wait, the read sequence and, with \a load, the sweep before
+/// it and the three transactions of the load, at the protocol's pace.
 Bound nominal(bool load)
 {
     PlayedSession played;
     ServoSession &session = played.conversation();
-    const auto read = played.play_until([&session] { return session.all_values_read(); });
+    // Before it writes, servoctl polls every other slot once, for a servo
+    // that answers to the same ID, and waits a little for late answers.
+    std::optional<double> swept_at;
+    QObject scope;
+    QObject::connect(&session, &ServoSession::sweep_finished, &scope,
+        [&swept_at, &played] { swept_at = played.played_ms(); });
+    if (load)
+        session.sweep();
+    const auto read = played.play_until([&] {
+        return session.all_values_read()
+            && (!load
+                || (swept_at && played.played_ms() - *swept_at >= BusReader::SWEEP_MARGIN_MS));
+    });
     if (!read)
         return {};
     Bound bound{read->first, SerialThread::SETTLE_MS + read->second, true};
