@@ -39,12 +39,7 @@ private slots:
 
 void tst_window_text::words_each_port_fault_data()
 {
-    QTest::addColumn<OpenFailure>("failure");
-    QTest::addColumn<QStringList>("phrases");
-    QTest::addColumn<QStringList>("absent");
-
-    for (const PortFailureCase &row : port_failure_cases())
-        QTest::newRow(row.name) << row.failure << row.phrases << row.absent;
+    add_port_failure_rows();
 }
 
 void tst_window_text::words_each_port_fault()
@@ -54,12 +49,8 @@ void tst_window_text::words_each_port_fault()
     QFETCH(QStringList, absent);
 
     const QString line = WindowText::open_failure(failure);
-    QVERIFY(!line.contains(QLatin1Char('\n')));
-    QVERIFY2(line.endsWith(QLatin1Char('.')), qPrintable(line));
-    for (const QString &phrase : phrases)
-        QVERIFY2(line.contains(phrase), qPrintable(line));
-    for (const QString &phrase : absent)
-        QVERIFY2(!line.contains(phrase), qPrintable(line));
+    const QString mistake = port_failure_mistake(line, phrases, absent);
+    QVERIFY2(mistake.isEmpty(), qPrintable(mistake));
     QVERIFY2(!line.contains(QLatin1String("run the command")), qPrintable(line));
 }
 

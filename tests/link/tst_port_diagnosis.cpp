@@ -8,6 +8,7 @@
 #include "link/serial_thread.h"
 #include "sim/pty_line.h"
 #include "support/console_capture.h"
+#include "support/port_failures.h"
 #include "support/port_link.h"
 #include "support/worker_signals.h"
 
@@ -37,16 +38,6 @@ constexpr int FINISH_MS = 10000;
 // The line settles for two seconds before the first cycle.
 constexpr int LOST_MS = 30000;
 constexpr uid_t NOBODY = 65534;
-
-DeviceCheck device(bool exists, bool accessible, bool locked, FileKind kind = FileKind::Unknown)
-{
-    DeviceCheck check;
-    check.exists = exists;
-    check.accessible = accessible;
-    check.locked = locked;
-    check.kind = kind;
-    return check;
-}
 
 // What a kind of file is in the tables below: a path made in \a dir, or a
 // fixed device; empty when it cannot be had here.
@@ -150,49 +141,56 @@ void tst_port_diagnosis::classifies_open_failures_data()
     QTest::addColumn<PortFault>("fault");
 
     const QString usb = QStringLiteral("ttyUSB0");
-    QTest::newRow("empty list, no name") << QString() << QSerialPort::NoError
-                                         << device(true, true, false) << PortFault::NoPortChosen;
-    QTest::newRow("empty name, open error") << QString() << QSerialPort::UnknownError
-                                            << device(true, true, false) << PortFault::NoPortChosen;
+    QTest::newRow("empty list, no name")
+        << QString() << QSerialPort::NoError << device_check(true, true, false)
+        << PortFault::NoPortChosen;
+    QTest::newRow("empty name, open error")
+        << QString() << QSerialPort::UnknownError << device_check(true, true, false)
+        << PortFault::NoPortChosen;
     QTest::newRow("device not found") << usb << QSerialPort::DeviceNotFoundError
-                                      << device(false, false, false) << PortFault::NoSuchPort;
-    QTest::newRow("file gone, other error") << usb << QSerialPort::ResourceError
-                                            << device(false, false, false) << PortFault::NoSuchPort;
+                                      << device_check(false, false, false) << PortFault::NoSuchPort;
+    QTest::newRow("file gone, other error")
+        << usb << QSerialPort::ResourceError << device_check(false, false, false)
+        << PortFault::NoSuchPort;
     QTest::newRow("lock held by another program")
-        << usb << QSerialPort::PermissionError << device(true, true, true) << PortFault::InUse;
+        << usb << QSerialPort::PermissionError << device_check(true, true, true)
+        << PortFault::InUse;
     QTest::newRow("device busy, no lock file")
-        << usb << QSerialPort::PermissionError << device(true, true, false) << PortFault::InUse;
+        << usb << QSerialPort::PermissionError << device_check(true, true, false)
+        << PortFault::InUse;
     QTest::newRow("no rights on the device")
-        << usb << QSerialPort::PermissionError << device(true, false, false)
+        << usb << QSerialPort::PermissionError << device_check(true, false, false)
         << PortFault::PermissionDenied;
     QTest::newRow("lock checked before rights")
-        << usb << QSerialPort::PermissionError << device(true, false, true) << PortFault::InUse;
+        << usb << QSerialPort::PermissionError << device_check(true, false, true)
+        << PortFault::InUse;
     QTest::newRow("input could not be cleared")
-        << usb << QSerialPort::ResourceError << device(true, true, false) << PortFault::Unknown;
+        << usb << QSerialPort::ResourceError << device_check(true, true, false)
+        << PortFault::Unknown;
     QTest::newRow("not a serial device") << usb << QSerialPort::UnsupportedOperationError
-                                         << device(true, true, false) << PortFault::Unknown;
+                                         << device_check(true, true, false) << PortFault::Unknown;
     QTest::newRow("terminal refusing the settings")
         << usb << QSerialPort::UnsupportedOperationError
-        << device(true, true, false, FileKind::Terminal) << PortFault::Unknown;
+        << device_check(true, true, false, FileKind::Terminal) << PortFault::Unknown;
     QTest::newRow("regular file") << QStringLiteral("/tmp/x")
                                   << QSerialPort::UnsupportedOperationError
-                                  << device(true, true, false, FileKind::RegularFile)
+                                  << device_check(true, true, false, FileKind::RegularFile)
                                   << PortFault::NotSerialPort;
     QTest::newRow("directory") << QStringLiteral("/tmp") << QSerialPort::UnknownError
-                               << device(true, true, false, FileKind::Directory)
+                               << device_check(true, true, false, FileKind::Directory)
                                << PortFault::NotSerialPort;
     QTest::newRow("device that is not a terminal")
         << QStringLiteral("null") << QSerialPort::UnsupportedOperationError
-        << device(true, true, false, FileKind::NonTerminal) << PortFault::NotSerialPort;
+        << device_check(true, true, false, FileKind::NonTerminal) << PortFault::NotSerialPort;
     QTest::newRow("pipe or socket")
         << QStringLiteral("/tmp/fifo") << QSerialPort::UnknownError
-        << device(true, true, false, FileKind::Other) << PortFault::NotSerialPort;
+        << device_check(true, true, false, FileKind::Other) << PortFault::NotSerialPort;
     QTest::newRow("unreadable file, kind unknown")
-        << usb << QSerialPort::PermissionError << device(true, false, false, FileKind::Device)
+        << usb << QSerialPort::PermissionError << device_check(true, false, false, FileKind::Device)
         << PortFault::PermissionDenied;
     QTest::newRow("file gone, kind from before")
         << QStringLiteral("/tmp/x") << QSerialPort::DeviceNotFoundError
-        << device(false, false, false, FileKind::RegularFile) << PortFault::NoSuchPort;
+        << device_check(false, false, false, FileKind::RegularFile) << PortFault::NoSuchPort;
 }
 
 void tst_port_diagnosis::classifies_open_failures()

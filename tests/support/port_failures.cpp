@@ -1,8 +1,8 @@
 #include "support/port_failures.h"
 
-namespace {
+#include <QtTest>
 
-DeviceCheck device(bool exists, bool accessible, bool locked, FileKind kind = FileKind::Unknown)
+DeviceCheck device_check(bool exists, bool accessible, bool locked, FileKind kind)
 {
     DeviceCheck check;
     check.exists = exists;
@@ -12,10 +12,12 @@ DeviceCheck device(bool exists, bool accessible, bool locked, FileKind kind = Fi
     return check;
 }
 
+namespace {
+
 // A device this user may not open, as the device check finds it.
 DeviceCheck owned_by(const QString &owner, const QString &group, unsigned mode)
 {
-    DeviceCheck check = device(true, false, false, FileKind::Device);
+    DeviceCheck check = device_check(true, false, false, FileKind::Device);
     check.owner = owner;
     check.group = group;
     check.mode = mode;
@@ -39,7 +41,7 @@ OpenFailure open_failure(
 
 QList<PortFailureCase> port_failure_cases()
 {
-    DeviceCheck held = device(true, true, true);
+    DeviceCheck held = device_check(true, true, true);
     held.lock_pid = 4242;
     held.lock_holder = QStringLiteral("minicom");
     DeviceCheck held_by_number = held;
@@ -117,7 +119,7 @@ QList<PortFailureCase> port_failure_cases()
             {"ttyUSB0 is in use by process 4242.", "Close it"}, {}},
         {"in use, holder unknown",
             open_failure(
-                PortFault::InUse, QStringLiteral("ttyUSB0"), device(true, true, false), io),
+                PortFault::InUse, QStringLiteral("ttyUSB0"), device_check(true, true, false), io),
             {"ttyUSB0 is in use by another program.", "Close it"}, {}},
         {"in use, holder with a control character",
             open_failure(PortFault::InUse, QStringLiteral("/dev/serial/by-id/usb-servo-bus"),
@@ -125,20 +127,21 @@ QList<PortFailureCase> port_failure_cases()
             {"/dev/serial/by-id/usb-servo-bus is in use by mini\\x1b[2Jcom (process 4242)."}, {}},
         {"regular file",
             open_failure(PortFault::NotSerialPort, QStringLiteral("/tmp/x"),
-                device(true, true, false, FileKind::RegularFile), ioctl),
+                device_check(true, true, false, FileKind::RegularFile), ioctl),
             {"Not a serial port: /tmp/x is a regular file."}, {ioctl}},
         {"directory",
             open_failure(PortFault::NotSerialPort, QStringLiteral("/tmp"),
-                device(true, true, false, FileKind::Directory), QStringLiteral("Is a directory")),
+                device_check(true, true, false, FileKind::Directory),
+                QStringLiteral("Is a directory")),
             {"Not a serial port: /tmp is a directory."}, {"Is a"}},
         {"device that is not a terminal",
             open_failure(PortFault::NotSerialPort, QStringLiteral("null"),
-                device(true, true, false, FileKind::NonTerminal), ioctl),
+                device_check(true, true, false, FileKind::NonTerminal), ioctl),
             {"Not a serial port: /dev/null is a device that does not take serial settings."},
             {ioctl}},
         {"pipe or socket",
             open_failure(PortFault::NotSerialPort, QStringLiteral("/tmp/fifo"),
-                device(true, true, false, FileKind::Other)),
+                device_check(true, true, false, FileKind::Other)),
             {"Not a serial port: /tmp/fifo is a block device, pipe or socket."}, {"("}},
         {"link round in a circle",
             open_failure(PortFault::NoSuchPort, QStringLiteral("ttyLoop"), loop, io),
@@ -150,4 +153,27 @@ QList<PortFailureCase> port_failure_cases()
         {"unknown", open_failure(PortFault::Unknown, QStringLiteral("ttyUSB0"), {}, io),
             {"The system would not open /dev/ttyUSB0 as a serial port."}, {io}},
     };
+}
+
+void add_port_failure_rows()
+{
+    QTest::addColumn<OpenFailure>("failure");
+    QTest::addColumn<QStringList>("phrases");
+    QTest::addColumn<QStringList>("absent");
+    for (const PortFailureCase &row : port_failure_cases())
+        QTest::newRow(row.name) << row.failure << row.phrases << row.absent;
+}
+
+QString port_failure_mistake(
+    const QString &sentence, const QStringList &phrases, const QStringList &absent)
+{
+    if (sentence.contains(QLatin1Char('\n')) || !sentence.endsWith(QLatin1Char('.')))
+        return QStringLiteral("not one sentence: ") + sentence;
+    for (const QString &phrase : phrases)
+        if (!sentence.contains(phrase))
+            return QStringLiteral("without \"%1\": %2").arg(phrase, sentence);
+    for (const QString &phrase : absent)
+        if (sentence.contains(phrase))
+            return QStringLiteral("with \"%1\": %2").arg(phrase, sentence);
+    return QString();
 }
