@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/face_words.h"
 #include "config/servo_session.h"
 #include "link/port_diagnosis.h"
 
@@ -16,8 +17,8 @@
 /// made from the session's state, its reports and the link's faults, in one
 /// place: each a whole sentence with numbered arguments, in the user's
 /// language. The words of one widget alone (captions, its dialogs) stay
-/// with that widget.
-class WindowText
+/// with that widget. The words every face shares are FaceWords'.
+class WindowText : public FaceWords
 {
     Q_DECLARE_TR_FUNCTIONS(WindowText)
 
@@ -74,15 +75,6 @@ public:
     static QString load_finished(const ServoSession::LoadReport &load);
 
     static QString servo_silent(std::uint16_t app_id, int slot);
-
-    /// Slots that answer to one application ID, and what that means: "Slots
-    /// 3 and 7 both answer to ID 1: a write to ID 1 reaches both. ..."
-    static QString id_clash(std::uint16_t app_id, const QList<int> &slots_shared);
-
-    /// "a, b and c", with the joiners in the user's language.
-    static QString listed(const QStringList &names);
-    /// Two sentences, one after the other.
-    static QString then(const QString &first, const QString &second);
 
     // What the window says of its port list.
 

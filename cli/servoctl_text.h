@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/face_words.h"
 #include "config/servo_session.h"
 #include "link/port_diagnosis.h"
 
@@ -16,7 +17,7 @@
 /// arguments, in the user's language, and what to do said as a command-line
 /// user does it. A sentence of one command alone stays with that command,
 /// in the same context ("servoctl").
-class ServoctlText
+class ServoctlText : public FaceWords
 {
     Q_DECLARE_TR_FUNCTIONS(servoctl)
 
@@ -58,8 +59,6 @@ public:
     /// "ID 258 in slot 1", a servo heard.
     static QString servo_in_slot(std::uint16_t app_id, int slot);
 
-    /// Slots that answer to one application ID, and what that means.
-    static QString id_clash(std::uint16_t app_id, const QList<int> &slots_shared);
     /// A write to one servo refused because its ID is shared.
     static QString shared_id_write_refused(std::uint16_t app_id, const QList<int> &slots_shared);
     /// A move refused because the servo's ID is shared.
@@ -80,9 +79,4 @@ public:
     static QString nothing_to_load(const QString &file_name);
     static QString dry_run();
     static QString nothing_written();
-
-    /// "a, b and c", with the joiners in the user's language.
-    static QString listed(const QStringList &names);
-    /// Two sentences, one after the other.
-    static QString then(const QString &first, const QString &second);
 };

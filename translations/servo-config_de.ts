@@ -495,6 +495,32 @@
     </message>
 </context>
 <context>
+    <name>FaceWords</name>
+    <message>
+        <source>Slots %1 and %2 both answer to ID %3: a write to ID %3 reaches both. Give one of them another ID, or take it off the line.</source>
+        <translation>Die Slots %1 und %2 antworten beide auf ID %3: Ein Schreibbefehl an ID %3 erreicht beide. Geben Sie einem der Servos eine andere ID, oder nehmen Sie es von der Leitung.</translation>
+    </message>
+    <message>
+        <source>Slots %1 all answer to ID %2: a write to ID %2 reaches all of them. Give one of them another ID, or take it off the line.</source>
+        <translation>Die Slots %1 antworten alle auf ID %2: Ein Schreibbefehl an ID %2 erreicht sie alle. Geben Sie einem der Servos eine andere ID, oder nehmen Sie es von der Leitung.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>an item of a list before the rest</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>NamedComboBoxAccessible</name>
     <message>
         <source>%1: %2</source>
@@ -1272,29 +1298,6 @@
     <message>
         <source>The servo with ID %1 in slot %2 stopped answering: its controls are off until it answers again.</source>
         <translation>Das Servo mit ID %1 in Slot %2 antwortet nicht mehr: Seine Bedienelemente sind gesperrt, bis es wieder antwortet.</translation>
-    </message>
-    <message>
-        <source>Slots %1 and %2 both answer to ID %3: a write to ID %3 reaches both. Give one of them another ID, or take it off the line.</source>
-        <translation>Die Slots %1 und %2 antworten beide auf ID %3: Ein Schreibbefehl an ID %3 erreicht beide. Geben Sie einem der Servos eine andere ID, oder nehmen Sie es von der Leitung.</translation>
-    </message>
-    <message>
-        <source>Slots %1 all answer to ID %2: a write to ID %2 reaches all of them. Give one of them another ID, or take it off the line.</source>
-        <translation>Die Slots %1 antworten alle auf ID %2: Ein Schreibbefehl an ID %2 erreicht sie alle. Geben Sie einem der Servos eine andere ID, oder nehmen Sie es von der Leitung.</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <comment>the last two of a list</comment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>an item of a list before the rest</comment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>one sentence after another</comment>
-        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 is chosen: press Connect to use it. The values shown are from %2.</source>
@@ -2288,14 +2291,6 @@ Einstellungen werden von einem Servo auf andere kopiert, indem man servoctl save
         <translation>ID %1 in Slot %2</translation>
     </message>
     <message>
-        <source>Slots %1 and %2 both answer to ID %3: a write to ID %3 reaches both. Give one of them another ID, or take it off the line.</source>
-        <translation>Die Slots %1 und %2 antworten beide auf ID %3: Ein Schreibbefehl an ID %3 erreicht beide. Geben Sie einem der Servos eine andere ID, oder nehmen Sie es von der Leitung.</translation>
-    </message>
-    <message>
-        <source>Slots %1 all answer to ID %2: a write to ID %2 reaches all of them. Give one of them another ID, or take it off the line.</source>
-        <translation>Die Slots %1 antworten alle auf ID %2: Ein Schreibbefehl an ID %2 erreicht sie alle. Geben Sie einem der Servos eine andere ID, oder nehmen Sie es von der Leitung.</translation>
-    </message>
-    <message>
         <source>%1 Nothing was written; give --all to write to every servo on the line, those that share an ID included.</source>
         <translation>%1 Es wurde nichts geschrieben; geben Sie --all an, um in jedes Servo an der Leitung zu schreiben, auch in die, die sich eine ID teilen.</translation>
     </message>
@@ -2346,16 +2341,6 @@ Einstellungen werden von einem Servo auf andere kopiert, indem man servoctl save
     <message>
         <source>Nothing was written.</source>
         <translation>Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <comment>the last two of a list</comment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>one sentence after another</comment>
-        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Writing the settings given to 1 servo: %1 of %2 written…</source>

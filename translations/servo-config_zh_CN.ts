@@ -494,6 +494,32 @@
     </message>
 </context>
 <context>
+    <name>FaceWords</name>
+    <message>
+        <source>Slots %1 and %2 both answer to ID %3: a write to ID %3 reaches both. Give one of them another ID, or take it off the line.</source>
+        <translation>槽位 %1 和 %2 都应答 ID %3：写入 ID %3 会同时到达两者。请为其中一个设置另一个 ID，或将它从线路上移除。</translation>
+    </message>
+    <message>
+        <source>Slots %1 all answer to ID %2: a write to ID %2 reaches all of them. Give one of them another ID, or take it off the line.</source>
+        <translation>槽位 %1 都应答 ID %2：写入 ID %2 会到达所有这些舵机。请为其中一个设置另一个 ID，或将它从线路上移除。</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list</comment>
+        <translation>%1 和 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>an item of a list before the rest</comment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1%2</translation>
+    </message>
+</context>
+<context>
     <name>NamedComboBoxAccessible</name>
     <message>
         <source>%1: %2</source>
@@ -1266,29 +1292,6 @@
     <message>
         <source>The servo with ID %1 in slot %2 stopped answering: its controls are off until it answers again.</source>
         <translation>ID 为 %1 的舵机（槽位 %2）已停止应答：在它再次应答之前，其控件不可用。</translation>
-    </message>
-    <message>
-        <source>Slots %1 and %2 both answer to ID %3: a write to ID %3 reaches both. Give one of them another ID, or take it off the line.</source>
-        <translation>槽位 %1 和 %2 都应答 ID %3：写入 ID %3 会同时到达两者。请为其中一个设置另一个 ID，或将它从线路上移除。</translation>
-    </message>
-    <message>
-        <source>Slots %1 all answer to ID %2: a write to ID %2 reaches all of them. Give one of them another ID, or take it off the line.</source>
-        <translation>槽位 %1 都应答 ID %2：写入 ID %2 会到达所有这些舵机。请为其中一个设置另一个 ID，或将它从线路上移除。</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <comment>the last two of a list</comment>
-        <translation>%1 和 %2</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>an item of a list before the rest</comment>
-        <translation>%1、%2</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>one sentence after another</comment>
-        <translation>%1%2</translation>
     </message>
     <message>
         <source>%1 is chosen: press Connect to use it. The values shown are from %2.</source>
@@ -2270,14 +2273,6 @@ Settings are copied from one servo to others with servoctl save on the first and
         <translation>ID %1（槽位 %2）</translation>
     </message>
     <message>
-        <source>Slots %1 and %2 both answer to ID %3: a write to ID %3 reaches both. Give one of them another ID, or take it off the line.</source>
-        <translation>槽位 %1 和 %2 都应答 ID %3：写入 ID %3 会同时到达两者。请为其中一个设置另一个 ID，或将它从线路上移除。</translation>
-    </message>
-    <message>
-        <source>Slots %1 all answer to ID %2: a write to ID %2 reaches all of them. Give one of them another ID, or take it off the line.</source>
-        <translation>槽位 %1 都应答 ID %2：写入 ID %2 会到达所有这些舵机。请为其中一个设置另一个 ID，或将它从线路上移除。</translation>
-    </message>
-    <message>
         <source>%1 Nothing was written; give --all to write to every servo on the line, those that share an ID included.</source>
         <translation>%1未写入任何内容；如要写入线路上的每个舵机（包括共用 ID 的舵机），请使用 --all。</translation>
     </message>
@@ -2328,16 +2323,6 @@ Settings are copied from one servo to others with servoctl save on the first and
     <message>
         <source>Nothing was written.</source>
         <translation>未写入任何内容。</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <comment>the last two of a list</comment>
-        <translation>%1 和 %2</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>one sentence after another</comment>
-        <translation>%1%2</translation>
     </message>
     <message>
         <source>Writing the settings given to 1 servo: %1 of %2 written…</source>
